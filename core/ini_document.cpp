@@ -1,0 +1,306 @@
+#include "core/ini_document.h"
+
+#include "core/text.h"
+#include "platform/codepage.h"
+
+namespace pelvane {
+namespace {
+
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
+bool IsLeadByte(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
+bool IsTrailByte(unsigned char c) { return c >= 0x40 && c <= 0xFE && c != 0x7F; }
+
+std::string StripLineBreaks(std::string_view value) {
+  // A value never spans lines: a line break inside it would end the entry
+  // and turn the rest into lines of their own.
+  std::string out;
+  out.reserve(value.size());
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    const char c = value[i];
+    if (c == '\r' || c == '\n') {
+      if (c == '\r' && i + 1 < value.size() && value[i + 1] == '\n') ++i;
+      out += ' ';
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+std::u16string BytesToUtf16(std::string_view bytes, bool bigEndian) {
+  std::u16string out;
+  out.reserve(bytes.size() / 2);
+  for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+    const auto a = static_cast<unsigned char>(bytes[i]);
+    const auto b = static_cast<unsigned char>(bytes[i + 1]);
+    out += static_cast<char16_t>(bigEndian ? (a << 8 | b) : (b << 8 | a));
+  }
+  return out;
+}
+
+std::string Utf16ToBytes(std::u16string_view text, bool bigEndian) {
+  std::string out;
+  out.reserve(text.size() * 2);
+  for (const char16_t c : text) {
+    const char hi = static_cast<char>(c >> 8), lo = static_cast<char>(c & 0xFF);
+    if (bigEndian) {
+      out += hi;
+      out += lo;
+    } else {
+      out += lo;
+      out += hi;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+IniDocument IniDocument::FromBytes(std::string bytes) {
+  IniDocument doc;
+  const std::string_view b(bytes);
+  if (b.starts_with(kUtf8Bom)) {
+    doc.encoding_ = IniEncoding::Utf8Bom;
+    doc.text_ = std::string(b.substr(3));
+  } else if (b.starts_with("\xFF\xFE")) {
+    doc.encoding_ = IniEncoding::Utf16Le;
+    doc.text_ = Utf16ToUtf8(BytesToUtf16(b.substr(2), false));
+  } else if (b.starts_with("\xFE\xFF")) {
+    doc.encoding_ = IniEncoding::Utf16Be;
+    doc.text_ = Utf16ToUtf8(BytesToUtf16(b.substr(2), true));
+  } else {
+    doc.encoding_ = IniEncoding::Ansi;
+    doc.text_ = std::move(bytes);
+  }
+  doc.Parse();
+  return doc;
+}
+
+std::string IniDocument::ToBytes() const {
+  switch (encoding_) {
+    case IniEncoding::Ansi:
+      return text_;
+    case IniEncoding::Utf8Bom:
+      return std::string(kUtf8Bom) + text_;
+    case IniEncoding::Utf16Le:
+      return "\xFF\xFE" + Utf16ToBytes(Utf8ToUtf16(text_), false);
+    case IniEncoding::Utf16Be:
+      return "\xFE\xFF" + Utf16ToBytes(Utf8ToUtf16(text_), true);
+  }
+  return text_;
+}
+
+std::string IniDocument::Encode(std::string_view utf8) const {
+  return encoding_ == IniEncoding::Ansi ? platform::Utf8ToCp936(utf8) : std::string(utf8);
+}
+
+std::string IniDocument::Decode(std::string_view text) const {
+  return encoding_ == IniEncoding::Ansi ? platform::Cp936ToUtf8(text) : std::string(text);
+}
+
+std::string IniDocument::Fold(std::string_view text) const {
+  std::string out(text);
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    const auto c = static_cast<unsigned char>(out[i]);
+    // The second byte of a two-byte character may look like an ASCII letter;
+    // it is part of the character and must not be folded.
+    if (encoding_ == IniEncoding::Ansi && IsLeadByte(c) && i + 1 < out.size() &&
+        IsTrailByte(static_cast<unsigned char>(out[i + 1]))) {
+      ++i;
+    } else if (c >= 'A' && c <= 'Z') {
+      out[i] = static_cast<char>(c - 'A' + 'a');
+    }
+  }
+  return out;
+}
+
+std::size_t IniDocument::FindLastBracket(std::size_t from, std::size_t to) const {
+  std::size_t found = std::string::npos;
+  for (std::size_t i = from; i < to; ++i) {
+    const auto c = static_cast<unsigned char>(text_[i]);
+    if (encoding_ == IniEncoding::Ansi && IsLeadByte(c) && i + 1 < to &&
+        IsTrailByte(static_cast<unsigned char>(text_[i + 1]))) {
+      ++i;
+    } else if (c == ']') {
+      found = i;
+    }
+  }
+  return found;
+}
+
+void IniDocument::Parse() {
+  lines_.clear();
+  sections_.clear();
+  sectionIndex_.clear();
+  std::size_t pos = 0;
+  const std::size_t n = text_.size();
+  while (pos < n) {
+    Line line;
+    line.begin = pos;
+    std::size_t e = pos;
+    while (e < n && text_[e] != '\r' && text_[e] != '\n') ++e;
+    line.end = e;
+    if (e < n) {
+      line.next = (text_[e] == '\r' && e + 1 < n && text_[e + 1] == '\n') ? e + 2 : e + 1;
+    } else {
+      line.next = n;
+    }
+    std::size_t b = line.begin, t = line.end;
+    while (b < t && IsProfileSpace(text_[b])) ++b;
+    while (t > b && IsProfileSpace(text_[t - 1])) --t;
+    if (b == t) {
+      line.kind = LineKind::Blank;
+    } else if (text_[b] == ';') {
+      line.kind = LineKind::Comment;
+    } else {
+      std::size_t close = std::string::npos;
+      if (text_[b] == '[') close = FindLastBracket(b + 1, t);
+      if (close != std::string::npos) {
+        line.kind = LineKind::Section;
+        std::size_t nb = b + 1, ne = close;
+        while (nb < ne && IsProfileSpace(text_[nb])) ++nb;
+        while (ne > nb && IsProfileSpace(text_[ne - 1])) --ne;
+        line.nameBegin = nb;
+        line.nameEnd = ne;
+      } else {
+        const std::size_t eq = text_.find('=', b);
+        if (eq != std::string::npos && eq < t) {
+          line.kind = LineKind::Key;
+          std::size_t ne = eq;
+          while (ne > b && IsProfileSpace(text_[ne - 1])) --ne;
+          line.nameBegin = b;
+          line.nameEnd = ne;
+          std::size_t vb = eq + 1;
+          while (vb < t && IsProfileSpace(text_[vb])) ++vb;
+          line.valueBegin = vb;
+          line.valueEnd = t;
+        } else {
+          line.kind = LineKind::Other;
+        }
+      }
+    }
+    if (line.kind == LineKind::Section) {
+      if (!sections_.empty()) sections_.back().end = lines_.size();
+      Section s;
+      s.header = lines_.size();
+      sections_.push_back(std::move(s));
+      sectionIndex_.try_emplace(Fold(std::string_view(text_).substr(line.nameBegin, line.nameEnd - line.nameBegin)),
+                                sections_.size() - 1);
+    }
+    lines_.push_back(line);
+    pos = line.next;
+  }
+  if (!sections_.empty()) sections_.back().end = lines_.size();
+}
+
+const IniDocument::Section* IniDocument::FindSection(std::string_view encodedName) const {
+  const auto it = sectionIndex_.find(Fold(TrimProfileSpace(encodedName)));
+  return it == sectionIndex_.end() ? nullptr : &sections_[it->second];
+}
+
+std::optional<std::size_t> IniDocument::FindKey(const Section& s, std::string_view encodedName) const {
+  if (!s.indexed) {
+    for (std::size_t i = s.header + 1; i < s.end; ++i) {
+      const Line& l = lines_[i];
+      if (l.kind != LineKind::Key) continue;
+      s.keys.try_emplace(Fold(std::string_view(text_).substr(l.nameBegin, l.nameEnd - l.nameBegin)), i);
+    }
+    s.indexed = true;
+  }
+  const auto it = s.keys.find(Fold(TrimProfileSpace(encodedName)));
+  if (it == s.keys.end()) return std::nullopt;
+  return it->second;
+}
+
+std::optional<std::string> IniDocument::Get(std::string_view section, std::string_view key) const {
+  const Section* s = FindSection(Encode(section));
+  if (!s) return std::nullopt;
+  const auto li = FindKey(*s, Encode(key));
+  if (!li) return std::nullopt;
+  return ValueAt(*li);
+}
+
+std::string IniDocument::ValueAt(std::size_t lineIndex) const {
+  const Line& l = lines_[lineIndex];
+  std::size_t vb = l.valueBegin, ve = l.valueEnd;
+  if (ve - vb >= 2 && (text_[vb] == '"' || text_[vb] == '\'') && text_[ve - 1] == text_[vb]) {
+    ++vb;
+    --ve;
+  }
+  return Decode(std::string_view(text_).substr(vb, ve - vb));
+}
+
+void IniDocument::Splice(std::size_t at, std::size_t length, std::string_view with) {
+  text_.replace(at, length, with);
+  Parse();
+}
+
+bool IniDocument::Set(std::string_view section, std::string_view key, std::string_view value) {
+  const std::string encSection = Encode(TrimProfileSpace(section));
+  const std::string encKey = Encode(TrimProfileSpace(key));
+  const std::string encValue = Encode(StripLineBreaks(value));
+  const Section* s = FindSection(encSection);
+  if (!s) {
+    std::string add;
+    if (!text_.empty() && text_.back() != '\r' && text_.back() != '\n') add += "\r\n";
+    add += "[" + encSection + "]\r\n" + encKey + "=" + encValue + "\r\n";
+    Splice(text_.size(), 0, add);
+    return true;
+  }
+  if (const auto li = FindKey(*s, encKey)) {
+    const Line& l = lines_[*li];
+    if (std::string_view(text_).substr(l.valueBegin, l.valueEnd - l.valueBegin) == encValue) return false;
+    const std::string name = text_.substr(l.nameBegin, l.nameEnd - l.nameBegin);
+    Splice(l.begin, l.end - l.begin, name + "=" + encValue);
+    return true;
+  }
+  // A new key goes right after the last non-blank line of its section.
+  std::size_t last = s->header;
+  for (std::size_t i = s->header + 1; i < s->end; ++i) {
+    if (lines_[i].kind != LineKind::Blank) last = i;
+  }
+  const Line& l = lines_[last];
+  const std::string entry = encKey + "=" + encValue + "\r\n";
+  if (l.next > l.end) {
+    Splice(l.next, 0, entry);
+  } else {
+    Splice(l.end, 0, "\r\n" + entry);
+  }
+  return true;
+}
+
+bool IniDocument::RemoveKey(std::string_view section, std::string_view key) {
+  const Section* s = FindSection(Encode(section));
+  if (!s) return false;
+  const auto li = FindKey(*s, Encode(key));
+  if (!li) return false;
+  const Line& l = lines_[*li];
+  Splice(l.begin, l.next - l.begin, "");
+  return true;
+}
+
+bool IniDocument::RemoveSection(std::string_view section) {
+  const Section* s = FindSection(Encode(section));
+  if (!s) return false;
+  const std::size_t from = lines_[s->header].begin;
+  const std::size_t to = s->end < lines_.size() ? lines_[s->end].begin : text_.size();
+  Splice(from, to - from, "");
+  return true;
+}
+
+std::vector<std::pair<std::string, std::string>> IniDocument::Entries(std::string_view section) const {
+  std::vector<std::pair<std::string, std::string>> out;
+  const Section* s = FindSection(Encode(section));
+  if (!s) return out;
+  for (std::size_t i = s->header + 1; i < s->end; ++i) {
+    const Line& l = lines_[i];
+    if (l.kind != LineKind::Key) continue;
+    const std::string_view name = std::string_view(text_).substr(l.nameBegin, l.nameEnd - l.nameBegin);
+    if (FindKey(*s, name) != i) continue;  // a later duplicate is never read
+    out.emplace_back(Decode(name), ValueAt(i));
+  }
+  return out;
+}
+
+}  // namespace pelvane

@@ -1,0 +1,73 @@
+// One settings file in memory, with the meaning the Windows profile API
+// gives it: names match without regard to letter case, the first matching
+// section and key win, values are trimmed and lose one pair of quotes, and
+// an edit changes only the lines it must, keeping every other byte.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace pelvane {
+
+enum class IniEncoding { Ansi, Utf8Bom, Utf16Le, Utf16Be };
+
+class IniDocument {
+ public:
+  IniDocument() = default;  // a file that does not exist yet
+
+  // Takes the file's bytes. A byte-order mark selects UTF-8 or UTF-16;
+  // anything else is code page 936.
+  static IniDocument FromBytes(std::string bytes);
+  std::string ToBytes() const;
+  IniEncoding Encoding() const { return encoding_; }
+
+  // All names and values are UTF-8.
+  std::optional<std::string> Get(std::string_view section, std::string_view key) const;
+
+  // Each returns true when the file's bytes changed.
+  bool Set(std::string_view section, std::string_view key, std::string_view value);
+  bool RemoveKey(std::string_view section, std::string_view key);
+  bool RemoveSection(std::string_view section);
+
+  // The keys of the first section of that name with their values, in file
+  // order, first occurrence of each name only.
+  std::vector<std::pair<std::string, std::string>> Entries(std::string_view section) const;
+
+ private:
+  enum class LineKind { Blank, Comment, Section, Key, Other };
+  struct Line {
+    std::size_t begin = 0, end = 0, next = 0;  // content [begin, end), terminator to next
+    LineKind kind = LineKind::Blank;
+    std::size_t nameBegin = 0, nameEnd = 0;    // section or key name
+    std::size_t valueBegin = 0, valueEnd = 0;  // key value (trimmed)
+  };
+  struct Section {
+    std::size_t header = 0;  // line index of "[name]"
+    std::size_t end = 0;     // line index after its last line
+    mutable bool indexed = false;
+    mutable std::unordered_map<std::string, std::size_t> keys;  // folded name -> line
+  };
+
+  void Parse();
+  std::string Encode(std::string_view utf8) const;  // to the working text's form
+  std::string Decode(std::string_view text) const;  // from the working text's form
+  std::string Fold(std::string_view text) const;    // case fold, aware of two-byte characters
+  const Section* FindSection(std::string_view encodedName) const;
+  std::optional<std::size_t> FindKey(const Section& s, std::string_view encodedName) const;
+  std::string ValueAt(std::size_t lineIndex) const;  // trimmed, one pair of quotes off
+  std::size_t FindLastBracket(std::size_t from, std::size_t to) const;
+  void Splice(std::size_t at, std::size_t length, std::string_view with);
+
+  IniEncoding encoding_ = IniEncoding::Ansi;
+  std::string text_;  // code page 936 bytes for Ansi files, UTF-8 otherwise
+  std::vector<Line> lines_;
+  std::vector<Section> sections_;
+  std::unordered_map<std::string, std::size_t> sectionIndex_;  // folded name -> first section
+};
+
+}  // namespace pelvane

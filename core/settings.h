@@ -1,0 +1,43 @@
+// The program's settings file, TOLV.INI beside the executable. Every part of
+// the program reads the keys it needs when it needs them and writes a key at
+// the moment the user changes it; nothing is saved at exit.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/ini_store.h"
+
+namespace pelvane {
+
+class Settings {
+ public:
+  Settings(IniStore& store, std::string settingsPath) : store_(store), path_(std::move(settingsPath)) {}
+
+  // The file every read and write below addresses.
+  const std::string& SettingsPath() const { return path_; }
+
+  std::string ReadIniValue(std::string_view section, std::string_view key) {
+    return store_.Read(path_, section, key);
+  }
+  // Failures are not shown to the user; the old file stays whole.
+  bool WriteIniValue(std::string_view section, std::string_view key, std::string_view value) {
+    return store_.Write(path_, section, key, value);
+  }
+  bool RemoveIniKey(std::string_view section, std::string_view key) { return store_.RemoveKey(path_, section, key); }
+  bool RemoveIniSection(std::string_view section) { return store_.RemoveSection(path_, section); }
+
+  IniStore& Store() { return store_; }
+
+ private:
+  IniStore& store_;
+  std::string path_;
+};
+
+// The folder of the executable followed by \TOLV.INI.
+std::string SettingsPathFor(std::string_view exeFolder);
+
+// Joins a folder and a file name with one backslash.
+std::string JoinPath(std::string_view folder, std::string_view name);
+
+}  // namespace pelvane

@@ -1,0 +1,38 @@
+// Whole-file access for the settings store and the program's marker files.
+// Paths are UTF-8 text in the system's own form (C:\folder\file on Windows).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace pelvane::platform {
+
+// What tells one version of a file from another without reading it.
+struct FileStamp {
+  std::uint64_t size = 0;
+  std::uint64_t writeTime = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+
+  // The whole file, or nothing when it cannot be read (missing, locked).
+  virtual std::optional<std::string> ReadFile(const std::string& path) = 0;
+
+  // Size and last write time, or nothing when the file does not exist.
+  virtual std::optional<FileStamp> Stamp(const std::string& path) = 0;
+
+  // Replaces the file's contents with `bytes` as one step: when this returns
+  // the bytes are on disk, and a failure or a crash at any moment leaves
+  // either the old file or the new one, never a mix and never nothing.
+  virtual bool ReplaceContents(const std::string& path, std::string_view bytes) = 0;
+
+  virtual bool FileExists(const std::string& path) = 0;       // a plain file
+  virtual bool DirectoryExists(const std::string& path) = 0;  // a folder
+};
+
+}  // namespace pelvane::platform

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/file_system.h"
+
+namespace pelvane::win32 {
+
+class FileSystem final : public platform::FileSystem {
+ public:
+  // The steps of ReplaceContents, in order. A test may stop the replace before
+  // any step, as a crash there would, to show the file stays whole.
+  enum class ReplaceStep { CreateTemporary, WriteTemporary, FlushTemporary, MoveOver };
+  using Interrupt = std::function<bool(ReplaceStep)>;  // true: stop here
+
+  FileSystem() = default;
+  explicit FileSystem(Interrupt interrupt) : interrupt_(std::move(interrupt)) {}
+
+  std::optional<std::string> ReadFile(const std::string& path) override;
+  std::optional<platform::FileStamp> Stamp(const std::string& path) override;
+  bool ReplaceContents(const std::string& path, std::string_view bytes) override;
+  bool FileExists(const std::string& path) override;
+  bool DirectoryExists(const std::string& path) override;
+
+  // The temporary file a replace writes beside the target.
+  static std::string TemporaryPathFor(const std::string& path) { return path + ".new"; }
+
+ private:
+  bool Stop(ReplaceStep step) { return interrupt_ && interrupt_(step); }
+  Interrupt interrupt_;
+};
+
+}  // namespace pelvane::win32

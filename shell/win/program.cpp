@@ -1,0 +1,55 @@
+#include "shell/win/program.h"
+
+namespace pelvane::win32 {
+
+Program::Program()
+    : store_(fs_),
+      settings_(store_, SettingsPathFor(env_.ExeFolder())),
+      homePage_(settings_, shell_, registry_, clock_),
+      startup_(StartupServices{settings_, fs_, env_, windowManager_, process_, homePage_}, *this),
+      panel_(*this) {}
+
+bool Program::Start() {
+  if (!panel_.Create()) return false;
+  if (!startup_.Run(reinterpret_cast<platform::WindowId>(panel_.Handle()))) return false;
+  panel_.Show();
+  return true;
+}
+
+int Program::RunMessageLoop() {
+  MSG msg;
+  while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+  }
+  return static_cast<int>(msg.wParam);
+}
+
+// Steps of parts not built yet do nothing until their parts exist.
+void Program::CreateTaskEditor() {}
+void Program::RestoreTaskEditorPlace(const TaskEditorPlace&) {}
+void Program::ApplyColours() {}
+void Program::StartDropReceiver() {}
+void Program::ShowPathLine(bool) {}
+void Program::HideBorderIfVisible() {}
+void Program::LoadBackgroundPicture(const std::string&) {}
+void Program::StartDelayedAutoHide() {}
+void Program::ShowPicturesAtOwnSize() {}
+void Program::ApplyStoredOpacity() {}
+void Program::ClearHiddenFlag() {}
+void Program::RefillGroupListAndSelectFirst() {}
+void Program::StartHotkeyRegistration() {}
+void Program::EnterTrayState() {}
+void Program::AddTrayIcon() {}
+void Program::StartStartDelayCounter() {}
+void Program::LoadTaskTable() {}
+void Program::StartWebWindowMaximizer() {}
+void Program::SetPointerMoveStep(int step) { pointerMoveStep_ = step; }
+void Program::StartSchedulerTick() {}
+void Program::RemoveTrayIcon() {}
+
+void Program::HidePanel() { panel_.Hide(); }
+
+void Program::OnCloseRequested() { startup_.Exit(); }
+
+}  // namespace pelvane::win32

@@ -1,0 +1,72 @@
+// The program object: creates the platform services, the logic objects and
+// the windows once, hands each what it needs, and runs the start-up.
+#pragma once
+
+#include <memory>
+
+#include "core/home_page.h"
+#include "core/ini_store.h"
+#include "core/settings.h"
+#include "core/startup.h"
+#include "platform/win32/file_system_win32.h"
+#include "platform/win32/services_win32.h"
+#include "shell/win/panel_window.h"
+
+namespace pelvane::win32 {
+
+class Program final : public StartupSteps, public PanelWindow::Events {
+ public:
+  Program();
+  // Creates the panel, runs start-up and shows the panel. False when this
+  // process is to end (another instance runs, or the window failed).
+  bool Start();
+  int RunMessageLoop();
+
+  // StartupSteps.
+  void CreateTaskEditor() override;
+  void RestoreTaskEditorPlace(const TaskEditorPlace& place) override;
+  void ApplyColours() override;
+  void StartDropReceiver() override;
+  void ShowPathLine(bool visible) override;
+  void HideBorderIfVisible() override;
+  void LoadBackgroundPicture(const std::string& file) override;
+  void StartDelayedAutoHide() override;
+  void ShowPicturesAtOwnSize() override;
+  void ApplyStoredOpacity() override;
+  void ClearHiddenFlag() override;
+  void RefillGroupListAndSelectFirst() override;
+  void StartHotkeyRegistration() override;
+  void EnterTrayState() override;
+  void AddTrayIcon() override;
+  void StartStartDelayCounter() override;
+  void LoadTaskTable() override;
+  void StartWebWindowMaximizer() override;
+  void SetPointerMoveStep(int step) override;
+  void StartSchedulerTick() override;
+  void HidePanel() override;
+  void RemoveTrayIcon() override;
+
+  // PanelWindow::Events.
+  void OnCloseRequested() override;
+
+ private:
+  // Platform services.
+  FileSystem fs_;
+  Environment env_;
+  Clock clock_;
+  Shell shell_;
+  WindowManager windowManager_;
+  Registry registry_;
+  Process process_;
+  Timers timers_;
+  // Logic.
+  IniStore store_;
+  Settings settings_;
+  HomePage homePage_;
+  Startup startup_;
+  // Windows.
+  PanelWindow panel_;
+  int pointerMoveStep_ = 10;
+};
+
+}  // namespace pelvane::win32

@@ -1,0 +1,127 @@
+#include "tests/fakes/fakes.h"
+
+namespace pelvane::fakes {
+
+std::optional<std::string> FakeFileSystem::ReadFile(const std::string& path) {
+  ++readCount;
+  return Get(path);
+}
+
+std::optional<platform::FileStamp> FakeFileSystem::Stamp(const std::string& path) {
+  const auto it = files_.find(AsciiLower(path));
+  if (it == files_.end()) return std::nullopt;
+  return platform::FileStamp{it->second.bytes.size(), it->second.writeTime};
+}
+
+bool FakeFileSystem::ReplaceContents(const std::string& path, std::string_view bytes) {
+  if (failWrites) return false;
+  ++replaceCount;
+  Put(path, std::string(bytes));
+  return true;
+}
+
+bool FakeFileSystem::FileExists(const std::string& path) { return files_.count(AsciiLower(path)) > 0; }
+
+bool FakeFileSystem::DirectoryExists(const std::string& path) { return directories_.count(AsciiLower(path)) > 0; }
+
+void FakeFileSystem::Put(const std::string& path, std::string bytes) {
+  File& f = files_[AsciiLower(path)];
+  f.bytes = std::move(bytes);
+  f.writeTime = ++clock_;
+}
+
+std::optional<std::string> FakeFileSystem::Get(const std::string& path) const {
+  const auto it = files_.find(AsciiLower(path));
+  if (it == files_.end()) return std::nullopt;
+  return it->second.bytes;
+}
+
+void FakeFileSystem::Remove(const std::string& path) { files_.erase(AsciiLower(path)); }
+
+void FakeFileSystem::AddDirectory(const std::string& path) { directories_.insert(AsciiLower(path)); }
+
+std::string FakeEnvironment::Variable(std::string_view name) {
+  const auto it = variables.find(AsciiLower(name));
+  return it == variables.end() ? "" : it->second;
+}
+
+std::optional<std::string> FakeRegistry::ReadClassesRootDefault(std::string_view subKey) {
+  const auto it = values.find(AsciiLower(subKey));
+  if (it == values.end()) return std::nullopt;
+  return it->second;
+}
+
+bool FakeRegistry::WriteUserClassesDefault(std::string_view subKey, std::string_view value) {
+  if (failWrites) return false;
+  values[AsciiLower(subKey)] = std::string(value);
+  return true;
+}
+
+namespace {
+class FakeHeldFile : public platform::HeldFile {
+ public:
+  FakeHeldFile(std::vector<std::string>& held, std::string path) : held_(held), path_(std::move(path)) {
+    held_.push_back(path_);
+  }
+  ~FakeHeldFile() override {
+    for (auto it = held_.begin(); it != held_.end(); ++it) {
+      if (*it == path_) {
+        held_.erase(it);
+        break;
+      }
+    }
+  }
+
+ private:
+  std::vector<std::string>& held_;
+  std::string path_;
+};
+}  // namespace
+
+std::unique_ptr<platform::HeldFile> FakeProcess::HoldOpen(const std::string& path) {
+  if (fs && !fs->FileExists(path)) return nullptr;
+  return std::make_unique<FakeHeldFile>(held, path);
+}
+
+FakeTimers::Id FakeTimers::Start(int milliseconds, std::function<void()> callback, bool once) {
+  const Id id = nextId_++;
+  const int period = milliseconds < 1 ? 1 : milliseconds;
+  entries_[id] = Entry{now + period, once ? 0 : period, std::move(callback)};
+  return id;
+}
+
+FakeTimers::Id FakeTimers::StartOnce(int milliseconds, std::function<void()> callback) {
+  return Start(milliseconds, std::move(callback), true);
+}
+
+FakeTimers::Id FakeTimers::StartRepeating(int milliseconds, std::function<void()> callback) {
+  return Start(milliseconds, std::move(callback), false);
+}
+
+void FakeTimers::Advance(long long milliseconds) {
+  const long long end = now + milliseconds;
+  for (;;) {
+    // The earliest due timer (lowest id first among equals) not after `end`.
+    Id next = 0;
+    long long due = end + 1;
+    for (const auto& [id, e] : entries_) {
+      if (e.due < due) {
+        due = e.due;
+        next = id;
+      }
+    }
+    if (next == 0) break;
+    now = due;
+    Entry& e = entries_[next];
+    std::function<void()> callback = e.callback;
+    if (e.period == 0) {
+      entries_.erase(next);
+    } else {
+      e.due += e.period;
+    }
+    callback();
+  }
+  now = end;
+}
+
+}  // namespace pelvane::fakes

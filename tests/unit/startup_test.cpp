@@ -1,0 +1,326 @@
+#include <gtest/gtest.h>
+
+#include "core/settings_keys.h"
+#include "core/startup.h"
+#include "platform/codepage.h"
+#include "tests/fakes/fakes.h"
+
+namespace pelvane {
+namespace {
+
+class RecordingSteps : public StartupSteps {
+ public:
+  std::vector<std::string> calls;
+  TaskEditorPlace place;
+  void CreateTaskEditor() override { calls.push_back("CreateTaskEditor"); }
+  void RestoreTaskEditorPlace(const TaskEditorPlace& p) override {
+    place = p;
+    calls.push_back("RestoreTaskEditorPlace");
+  }
+  void ApplyColours() override { calls.push_back("ApplyColours"); }
+  void StartDropReceiver() override { calls.push_back("StartDropReceiver"); }
+  void ShowPathLine(bool visible) override { calls.push_back(visible ? "ShowPathLine" : "HidePathLine"); }
+  void HideBorderIfVisible() override { calls.push_back("HideBorderIfVisible"); }
+  void LoadBackgroundPicture(const std::string& file) override { calls.push_back("LoadBackgroundPicture " + file); }
+  void StartDelayedAutoHide() override { calls.push_back("StartDelayedAutoHide"); }
+  void ShowPicturesAtOwnSize() override { calls.push_back("ShowPicturesAtOwnSize"); }
+  void ApplyStoredOpacity() override { calls.push_back("ApplyStoredOpacity"); }
+  void ClearHiddenFlag() override { calls.push_back("ClearHiddenFlag"); }
+  void RefillGroupListAndSelectFirst() override { calls.push_back("RefillGroupListAndSelectFirst"); }
+  void StartHotkeyRegistration() override { calls.push_back("StartHotkeyRegistration"); }
+  void EnterTrayState() override { calls.push_back("EnterTrayState"); }
+  void AddTrayIcon() override { calls.push_back("AddTrayIcon"); }
+  void StartStartDelayCounter() override { calls.push_back("StartStartDelayCounter"); }
+  void LoadTaskTable() override { calls.push_back("LoadTaskTable"); }
+  void StartWebWindowMaximizer() override { calls.push_back("StartWebWindowMaximizer"); }
+  void SetPointerMoveStep(int step) override { calls.push_back("SetPointerMoveStep " + std::to_string(step)); }
+  void StartSchedulerTick() override { calls.push_back("StartSchedulerTick"); }
+  void HidePanel() override { calls.push_back("HidePanel"); }
+  void RemoveTrayIcon() override { calls.push_back("RemoveTrayIcon"); }
+  bool Called(const std::string& name) const { return std::find(calls.begin(), calls.end(), name) != calls.end(); }
+};
+
+constexpr platform::WindowId kPanel = 0x1234;
+
+fakes::FakeWindowManager::Window Win(std::string title, std::string className) {
+  fakes::FakeWindowManager::Window w;
+  w.title = std::move(title);
+  w.className = std::move(className);
+  return w;
+}
+const std::string kIni = "C:\\Pelvane\\TOLV.INI";
+const std::string kMarker = "C:\\Temp\\tolvgard.ini";
+
+class StartupTest : public testing::Test {
+ protected:
+  StartupTest() {
+    env.variables["tmp"] = "C:\\Temp";
+    process.fs = &fs;
+    windows.windows[kPanel] = Win("Pelvane 1.2", std::string(kPanelClassName));
+  }
+  void SetIni(const std::string& text) { fs.Put(kIni, platform::Utf8ToCp936(text)); }
+  std::string Tolv(std::string_view key) { return store.Read(kIni, keys::kGeneral, key); }
+  std::vector<std::string> BrowserVisits() {
+    std::vector<std::string> out;
+    for (const auto& r : shell.requests) {
+      if (r.file == "Iexplore.exe" && r.show == platform::Show::Minimized) out.push_back(r.parameters);
+    }
+    return out;
+  }
+  void MarkFirstRunDone() { registry.values[AsciiLower(kFirstRunMarkerKey)] = "1.2"; }
+
+  fakes::FakeFileSystem fs;
+  fakes::FakeEnvironment env;
+  fakes::FakeClock clock;
+  fakes::FakeShell shell;
+  fakes::FakeWindowManager windows;
+  fakes::FakeRegistry registry;
+  fakes::FakeProcess process;
+  IniStore store{fs};
+  Settings settings{store, kIni};
+  HomePage home{settings, shell, registry, clock};
+  RecordingSteps steps;
+  Startup startup{StartupServices{settings, fs, env, windows, process, home}, steps};
+};
+
+TEST_F(StartupTest, FreshInstallRunsEveryStepInOrder) {
+  MarkFirstRunDone();
+  ASSERT_TRUE(startup.Run(kPanel));
+  const std::vector<std::string> expected{
+      "CreateTaskEditor", "RestoreTaskEditorPlace", "ApplyColours", "StartDropReceiver",
+      "ShowPathLine",  // PATH missing: lenient test passes
+      "HideBorderIfVisible",
+      "ShowPicturesAtOwnSize",  // SZ missing
+      "ApplyStoredOpacity",     // ts missing
+      "ClearHiddenFlag", "RefillGroupListAndSelectFirst", "StartHotkeyRegistration",
+      "EnterTrayState",  // S missing: entered whatever the run state
+      "LoadTaskTable", "SetPointerMoveStep 10", "StartSchedulerTick"};
+  EXPECT_EQ(steps.calls, expected);
+  EXPECT_EQ(process.slept, 200);
+  EXPECT_EQ(process.exits, 0);
+  EXPECT_TRUE(shell.requests.empty());
+}
+
+TEST_F(StartupTest, OptionsSwitchTheirSteps) {
+  MarkFirstRunDone();
+  SetIni(
+      "[TOLV]\r\nPATH=0\r\nBJ=1\r\nIM=D:\\pic\\背景.jpg\r\nwindows=3\r\nsz=0\r\nTS=0\r\nS=1\r\n3D=1\r\n"
+      "[JH]\r\nALL=3\r\n3st=60\r\n");
+  ASSERT_TRUE(startup.Run(kPanel));
+  EXPECT_TRUE(steps.Called("HidePathLine"));
+  EXPECT_TRUE(steps.Called("LoadBackgroundPicture D:\\pic\\背景.jpg"));
+  EXPECT_FALSE(steps.Called("ShowPicturesAtOwnSize"));
+  EXPECT_FALSE(steps.Called("ApplyStoredOpacity"));
+  EXPECT_TRUE(steps.Called("EnterTrayState"));
+  EXPECT_TRUE(steps.Called("AddTrayIcon"));
+  EXPECT_TRUE(steps.Called("StartStartDelayCounter"));
+  EXPECT_TRUE(steps.Called("StartWebWindowMaximizer"));
+  EXPECT_FALSE(steps.Called("StartDelayedAutoHide"));
+}
+
+TEST_F(StartupTest, RunStateAndStartInTray) {
+  struct Case {
+    const char* windowsValue;
+    const char* s;
+    bool tray, icon, autoHide;
+  } cases[] = {{"3", "0", false, true, false},  {"3", "1", true, true, false}, {"2", "1", false, false, false},
+               {"4", "1", false, false, true},  {"2", "", true, false, false}, {"4", "x", true, false, true}};
+  for (const auto& c : cases) {
+    RecordingSteps s;
+    Startup st{StartupServices{settings, fs, env, windows, process, home}, s};
+    SetIni(std::string("[TOLV]\r\nwindows=") + c.windowsValue + "\r\nS=" + c.s + "\r\n");
+    st.Run(kPanel);
+    EXPECT_EQ(s.Called("EnterTrayState"), c.tray) << c.windowsValue << "/" << c.s;
+    EXPECT_EQ(s.Called("AddTrayIcon"), c.icon) << c.windowsValue << "/" << c.s;
+    EXPECT_EQ(s.Called("StartDelayedAutoHide"), c.autoHide) << c.windowsValue << "/" << c.s;
+  }
+}
+
+TEST_F(StartupTest, TaskEditorPlaceIsReadAsStored) {
+  SetIni("[TOLV]\r\nh=6555\r\nw=9000.5\r\nl=\r\nt=abc\r\n");
+  startup.Run(kPanel);
+  EXPECT_EQ(steps.place.height, "6555");
+  EXPECT_EQ(steps.place.width, "9000.5");
+  EXPECT_EQ(steps.place.left, "");
+  EXPECT_EQ(steps.place.top, 0);
+  SetIni("[TOLV]\r\nt=1200\r\n");
+  startup.Run(kPanel);
+  EXPECT_EQ(steps.place.top, 1200);
+}
+
+TEST_F(StartupTest, StartDelayScanIsBoundedByTheKeySpace) {
+  SetIni("[JH]\r\nALL=99999999999\r\n");
+  startup.Run(kPanel);
+  EXPECT_FALSE(steps.Called("StartStartDelayCounter"));
+  SetIni("[JH]\r\nALL=1e9\r\n352ST=5\r\n");
+  RecordingSteps s;
+  Startup{StartupServices{settings, fs, env, windows, process, home}, s}.Run(kPanel);
+  EXPECT_TRUE(s.Called("StartStartDelayCounter"));
+}
+
+// --- single instance ---
+
+TEST_F(StartupTest, WithoutRunTheMarkerIsNotTouchedButHeldWhenPresent) {
+  fs.Put(kMarker, "[check]\r\nvalue=77\r\n");
+  windows.windows[77] = Win("Pelvane 1.2", std::string(kPanelClassName));
+  ASSERT_TRUE(startup.Run(kPanel));
+  EXPECT_EQ(fs.Get(kMarker), "[check]\r\nvalue=77\r\n");
+  EXPECT_EQ(process.held, std::vector<std::string>{kMarker});
+}
+
+TEST_F(StartupTest, FirstInstanceWritesItsHandleAndHoldsTheMarker) {
+  SetIni("[TOLV]\r\nrun=1\r\n");
+  ASSERT_TRUE(startup.Run(kPanel));
+  EXPECT_EQ(store.Read(kMarker, "check", "value"), std::to_string(kPanel));
+  EXPECT_EQ(process.held, std::vector<std::string>{kMarker});
+}
+
+TEST_F(StartupTest, RunningPanelIsShownAndMovedAndThisInstanceEnds) {
+  SetIni("[TOLV]\r\nrun=1\r\n");
+  fs.Put(kMarker, "[check]\r\nvalue=77\r\n");
+  windows.windows[77] = Win("常用", std::string(kPanelClassName));
+  EXPECT_FALSE(startup.Run(kPanel));
+  EXPECT_EQ(process.exits, 1);
+  EXPECT_EQ(windows.windows[77].shows, std::vector<platform::Show>{platform::Show::Normal});
+  EXPECT_EQ(windows.windows[77].x, kRunningPanelX);
+  EXPECT_EQ(windows.windows[77].y, kRunningPanelY);
+  EXPECT_TRUE(steps.calls.empty());
+  EXPECT_EQ(store.Read(kMarker, "check", "value"), "77");
+}
+
+TEST_F(StartupTest, StaleOrForeignMarkerDoesNotStopAStart) {
+  struct Case {
+    const char* name;
+    const char* value;
+    platform::WindowId window;
+    std::string title, className;
+  } cases[] = {
+      {"dead handle", "77", 0, "", ""},
+      {"reused by another program's window", "77", 77, "记事本", "Notepad"},
+      {"our class without a title", "77", 77, "", std::string(kPanelClassName)},
+      {"not a number", "abc", 0, "", ""},
+      {"our own handle", "4660", kPanel, "Pelvane 1.2", std::string(kPanelClassName)},
+  };
+  SetIni("[TOLV]\r\nrun=1\r\n");
+  for (const auto& c : cases) {
+    fs.Put(kMarker, std::string("[check]\r\nvalue=") + c.value + "\r\n");
+    windows.windows.erase(77);
+    if (c.window == 77) windows.windows[77] = Win(c.title, c.className);
+    process.exits = 0;
+    RecordingSteps s;
+    EXPECT_TRUE((Startup{StartupServices{settings, fs, env, windows, process, home}, s}.Run(kPanel))) << c.name;
+    EXPECT_EQ(process.exits, 0) << c.name;
+    EXPECT_EQ(store.Read(kMarker, "check", "value"), std::to_string(kPanel)) << c.name;
+    if (windows.windows.count(77)) {
+      EXPECT_TRUE(windows.windows[77].shows.empty()) << c.name;
+    }
+  }
+}
+
+TEST_F(StartupTest, MissingTmpPutsTheMarkerAtTheDriveRoot) {
+  env.variables.clear();
+  EXPECT_EQ(startup.MarkerPath(), "\\tolvgard.ini");
+}
+
+// --- home page visits ---
+
+TEST_F(StartupTest, FirstRunOpensThePageOnceAndWritesTheMarker) {
+  clock.now.day = 1;
+  SetIni("[TOLV]\r\nPelvane=1\r\n");
+  startup.Run(kPanel);
+  EXPECT_EQ(BrowserVisits(), std::vector<std::string>{std::string(kHomePageAddress)});
+  EXPECT_TRUE(startup.FirstRunFlag());
+  EXPECT_EQ(registry.values[AsciiLower(kFirstRunMarkerKey)], "1.2");
+  EXPECT_EQ(Tolv("Pelvane"), "0");
+  EXPECT_EQ(Tolv("Pelvane1"), "0");
+  EXPECT_EQ(Tolv("Pelvane2"), "0");
+  // The second start opens nothing.
+  shell.requests.clear();
+  RecordingSteps s;
+  Startup{StartupServices{settings, fs, env, windows, process, home}, s}.Run(kPanel);
+  EXPECT_TRUE(shell.requests.empty());
+}
+
+TEST_F(StartupTest, UnwritableFirstRunMarkerOpensThePageAtEveryStart) {
+  registry.failWrites = true;
+  clock.now.day = 17;
+  for (int i = 0; i < 2; ++i) {
+    RecordingSteps s;
+    Startup{StartupServices{settings, fs, env, windows, process, home}, s}.Run(kPanel);
+  }
+  EXPECT_EQ(BrowserVisits().size(), 2u);
+}
+
+TEST_F(StartupTest, MonthlyVisitFollowsTheDayOfTheMonth) {
+  struct Case {
+    int day;
+    const char *p0, *p1, *p2;  // flags before ("-": missing)
+    bool opens;
+    const char *a0, *a1, *a2;  // flags after
+  } cases[] = {
+      {1, "1", "1", "1", true, "0", "0", "0"},     {1, "0", "1", "1", false, "0", "1", "1"},
+      {2, "0", "1", "1", true, "1", "0", "0"},     {2, "1", "0", "0", false, "1", "0", "0"},
+      {3, "1", "1", "1", true, "1", "1", "0"},     {3, "0", "0", "0", false, "1", "1", "0"},
+      {4, "0", "0", "0", false, "1", "1", "1"},    {17, "0", "0", "0", false, "1", "1", "1"},
+      {17, "-", "-", "-", false, "1", "1", "1"},   {1, "-", "-", "-", false, "-", "-", "-"},
+      {2, "-", "-", "-", false, "1", "-", "-"},
+  };
+  for (const auto& c : cases) {
+    std::string ini = "[TOLV]\r\n";
+    auto add = [&](const char* key, const char* v) {
+      if (std::string(v) != "-") ini += std::string(key) + "=" + v + "\r\n";
+    };
+    add("Pelvane", c.p0);
+    add("Pelvane1", c.p1);
+    add("Pelvane2", c.p2);
+    SetIni(ini);
+    shell.requests.clear();
+    clock.now.day = c.day;
+    home.MonthlyVisit();
+    const std::string label = "day " + std::to_string(c.day) + " " + c.p0 + c.p1 + c.p2;
+    EXPECT_EQ(BrowserVisits().size(), c.opens ? 1u : 0u) << label;
+    auto flag = [&](const char* key) { return store.Has(kIni, "TOLV", key) ? Tolv(key) : "-"; };
+    EXPECT_EQ(flag("Pelvane"), c.a0) << label;
+    EXPECT_EQ(flag("Pelvane1"), c.a1) << label;
+    EXPECT_EQ(flag("Pelvane2"), c.a2) << label;
+  }
+}
+
+TEST_F(StartupTest, MonthlyVisitAtStartupIsHeldBackOnlyByTheFirstRun) {
+  MarkFirstRunDone();
+  clock.now.day = 2;
+  SetIni("[TOLV]\r\nPelvane=0\r\nPelvane1=1\r\nPelvane2=1\r\n");
+  startup.Run(kPanel);
+  EXPECT_EQ(BrowserVisits().size(), 1u);
+  EXPECT_FALSE(startup.FirstRunFlag());
+  EXPECT_EQ(Tolv("Pelvane"), "1");
+  EXPECT_EQ(Tolv("Pelvane1"), "0");
+  EXPECT_EQ(Tolv("Pelvane2"), "0");
+}
+
+// --- exit ---
+
+TEST_F(StartupTest, ExitStampsTheSizeOnceAndEnds) {
+  MarkFirstRunDone();
+  SetIni("[TOLV]\r\nPelvane=1\r\nPelvane1=1\r\nPelvane2=1\r\n");
+  const auto size = fs.Stamp(kIni)->size;
+  startup.Exit();
+  EXPECT_EQ(Tolv("TIME"), std::to_string(size));
+  EXPECT_EQ(process.exits, 1);
+  const std::vector<std::string> expected{"HidePanel", "RemoveTrayIcon"};
+  EXPECT_EQ(steps.calls, expected);
+  // Already stamped: not written again.
+  const auto bytes = fs.Get(kIni);
+  startup.Exit();
+  EXPECT_EQ(fs.Get(kIni), bytes);
+}
+
+TEST_F(StartupTest, ExitStampsNothingWithoutASettingsFileInTheWorkingDirectory) {
+  env.workingDirectory = "D:\\elsewhere";
+  SetIni("[TOLV]\r\nPelvane=1\r\nPelvane1=1\r\nPelvane2=1\r\n");
+  startup.Exit();
+  EXPECT_FALSE(store.Has(kIni, "TOLV", "TIME"));
+}
+
+}  // namespace
+}  // namespace pelvane

@@ -1,0 +1,88 @@
+# Sourced by tools/test.sh and tools/run.sh: the Wine environment the
+# program runs and is tested in. Everything is made here, never by hand:
+#   wine_env_init BUILD_DIR   private prefix (created once), zh_CN locale,
+#                             CJK font, stub browser in place of the real one
+#   wine_env_start            private Xvfb display and a persistent wineserver
+#   wine_env_stop             ends what wine_env_start started
+# shellcheck shell=bash
+
+# The prefix layout changes with this number; a change re-creates it.
+PELVANE_PREFIX_VERSION=3
+
+wine_env_init() {
+  local build="$1"
+  export WINEPREFIX="$build/wineprefix"
+  export WINEARCH=win64
+  export WINEDEBUG=-all
+  export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
+  # No Mono or Gecko installers; the browser is our stub, loaded as a native program.
+  export WINEDLLOVERRIDES="mscoree=;mshtml=;iexplore.exe=n"
+  # The tests run the 64-bit build: Wine's 64-bit loader runs it whether or
+  # not this machine can run 32-bit programs.
+  export PELVANE_WINE=/usr/lib/wine/wine64
+  [ -x "$PELVANE_WINE" ] || PELVANE_WINE=$(command -v wine64 || command -v wine)
+
+  local stamp="$WINEPREFIX/.pelvane-prefix-$PELVANE_PREFIX_VERSION"
+  if [ ! -f "$stamp" ]; then
+    echo "wine: creating the test prefix in $WINEPREFIX" >&2
+    rm -rf "$WINEPREFIX"
+    mkdir -p "$WINEPREFIX"
+    "$PELVANE_WINE" wineboot -i >/dev/null 2>&1 || true
+    wineserver -w || true
+    local reg="$build/pelvane-prefix.reg"
+    {
+      printf 'Windows Registry Editor Version 5.00\r\n\r\n'
+      printf '[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\r\n'
+      for face in SimSun 宋体 NSimSun 新宋体 "Microsoft YaHei" 微软雅黑 SimHei 黑体; do
+        printf '"%s"="WenQuanYi Micro Hei"\r\n' "$face"
+      done
+      printf '\r\n[HKEY_CURRENT_USER\\Software\\Wine\\X11 Driver]\r\n"Decorated"="N"\r\n'
+      printf '\r\n[HKEY_CURRENT_USER\\Software\\Wine\\WineDbg]\r\n"ShowCrashDialog"=dword:00000000\r\n'
+      printf '\r\n[HKEY_CURRENT_USER\\Software\\Wine\\DllOverrides]\r\n"iexplore.exe"="native"\r\n'
+      printf '\r\n'
+    } | iconv -f UTF-8 -t UTF-16 >"$reg"
+    "$PELVANE_WINE" regedit /S "$(winepath -w "$reg" 2>/dev/null || echo "Z:${reg//\//\\}")" >/dev/null 2>&1
+    wineserver -w || true
+    touch "$stamp"
+  fi
+}
+
+# Puts the stub browser where the system keeps the real one.
+wine_env_install_stub_browser() {
+  local stub="$1"
+  local target
+  for target in "$WINEPREFIX/drive_c/windows/system32/iexplore.exe" \
+                "$WINEPREFIX/drive_c/Program Files/Internet Explorer/iexplore.exe"; do
+    mkdir -p "$(dirname "$target")"
+    cp -f "$stub" "$target"
+  done
+}
+
+wine_env_start() {
+  local fdfile
+  fdfile=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -ac 3>"$fdfile" >/dev/null 2>&1 &
+  PELVANE_XVFB_PID=$!
+  local i
+  for i in $(seq 1 100); do
+    [ -s "$fdfile" ] && break
+    sleep 0.1
+  done
+  export DISPLAY=":$(head -n1 "$fdfile")"
+  rm -f "$fdfile"
+  wineserver -p
+  PELVANE_WINESERVER_STARTED=1
+}
+
+wine_env_stop() {
+  if [ -n "${PELVANE_WINESERVER_STARTED:-}" ]; then
+    wineserver -k >/dev/null 2>&1 || true
+    wineserver -w >/dev/null 2>&1 || true
+    PELVANE_WINESERVER_STARTED=
+  fi
+  if [ -n "${PELVANE_XVFB_PID:-}" ]; then
+    kill "$PELVANE_XVFB_PID" >/dev/null 2>&1 || true
+    wait "$PELVANE_XVFB_PID" 2>/dev/null || true
+    PELVANE_XVFB_PID=
+  fi
+}

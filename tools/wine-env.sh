@@ -72,6 +72,10 @@ wine_env_start() {
   rm -f "$fdfile"
   wineserver -p
   PELVANE_WINESERVER_STARTED=1
+  # Start Wine's own background processes (services, the desktop) now, with
+  # no output attached: started by a test they would hold its output pipe
+  # open and keep the test runner waiting.
+  "$PELVANE_WINE" cmd /c exit >/dev/null 2>&1 </dev/null || true
 }
 
 wine_env_stop() {

@@ -69,10 +69,25 @@ bool FileSystem::ReplaceContents(const std::string& path, std::string_view bytes
   }
   if (Stop(ReplaceStep::MoveOver)) return false;
   if (!MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    const DWORD error = GetLastError();
     DeleteFileW(temporary.c_str());
+    // A file another process holds open (the instance marker) cannot be
+    // replaced; it is small, and is rewritten in place instead.
+    if ((error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION) && attributes != INVALID_FILE_ATTRIBUTES) {
+      return OverwriteInPlace(target, bytes);
+    }
     return false;
   }
   return true;
+}
+
+bool FileSystem::OverwriteInPlace(const std::wstring& target, std::string_view bytes) {
+  UniqueHandle h(CreateFileW(target.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                             nullptr, TRUNCATE_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!h) return false;
+  DWORD put = 0;
+  return WriteFile(h.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &put, nullptr) && put == bytes.size() &&
+         FlushFileBuffers(h.get());
 }
 
 bool FileSystem::FileExists(const std::string& path) {

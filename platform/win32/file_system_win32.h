@@ -26,6 +26,7 @@ class FileSystem final : public platform::FileSystem {
   static std::string TemporaryPathFor(const std::string& path) { return path + ".new"; }
 
  private:
+  bool OverwriteInPlace(const std::wstring& target, std::string_view bytes);
   bool Stop(ReplaceStep step) { return interrupt_ && interrupt_(step); }
   Interrupt interrupt_;
 };

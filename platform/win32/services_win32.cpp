@@ -98,9 +98,21 @@ void WindowManager::MoveTo(platform::WindowId window, int x, int y) {
   if (Exists(window)) SetWindowPos(reinterpret_cast<HWND>(window), nullptr, x, y, 0, 0, SWP_NOZORDER | SWP_NOSIZE);
 }
 
+namespace {
+std::optional<std::string> ReadDefault(HKEY root, const std::wstring& subKey);
+}
+
 std::optional<std::string> Registry::ReadClassesRootDefault(std::string_view subKey) {
+  // On Windows the classes root shows the user's classes over the machine's.
+  // Wine's does not merge them, so look at the user's half explicitly too.
+  if (auto v = ReadDefault(HKEY_CLASSES_ROOT, Widen(subKey))) return v;
+  return ReadDefault(HKEY_CURRENT_USER, L"Software\\Classes\\" + Widen(subKey));
+}
+
+namespace {
+std::optional<std::string> ReadDefault(HKEY root, const std::wstring& subKey) {
   HKEY key = nullptr;
-  if (RegOpenKeyExW(HKEY_CLASSES_ROOT, Widen(subKey).c_str(), 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS) {
+  if (RegOpenKeyExW(root, subKey.c_str(), 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS) {
     return std::nullopt;
   }
   DWORD type = 0, size = 0;
@@ -118,6 +130,7 @@ std::optional<std::string> Registry::ReadClassesRootDefault(std::string_view sub
   RegCloseKey(key);
   return result;
 }
+}  // namespace
 
 bool Registry::WriteUserClassesDefault(std::string_view subKey, std::string_view value) {
   HKEY key = nullptr;

@@ -51,13 +51,18 @@ std::wstring HostPathToWindows(const std::string& path) {
 TempFolder::TempFolder(const std::wstring& prefix) {
   wchar_t base[MAX_PATH];
   GetTempPathW(MAX_PATH, base);
-  for (unsigned n = GetTickCount() ^ GetCurrentProcessId();; ++n) {
+  CreateDirectoryW(base, nullptr);
+  unsigned n = GetTickCount() ^ GetCurrentProcessId();
+  for (int tries = 0; tries < 1000; ++tries, ++n) {
     path_ = std::wstring(base) + prefix + L"-" + std::to_wstring(n % 1000000);
-    if (CreateDirectoryW(path_.c_str(), nullptr)) break;
+    if (CreateDirectoryW(path_.c_str(), nullptr)) return;
   }
+  path_.clear();
 }
 
-TempFolder::~TempFolder() { RemoveTree(path_); }
+TempFolder::~TempFolder() {
+  if (!path_.empty()) RemoveTree(path_);
+}
 
 void RemoveTree(const std::wstring& path) {
   WIN32_FIND_DATAW fd;

@@ -70,7 +70,9 @@ const std::vector<Case>& Cases() {
       {"whitespace", "  [ a ]  \r\n  k  =  v w  \r\n\tt\t=\tx\t\r\n", {}, {{"a", "k"}, {"a", "t"}}, false},
       {"quotes", "[a]\r\nq1=\"x y\"\r\nq2='z'\r\nq3=\"\r\nq4=\"m'\r\nq5=\"\"\r\n", {},
        {{"a", "q1"}, {"a", "q2"}, {"a", "q3"}, {"a", "q4"}, {"a", "q5"}}, false},
-      {"blank and comment lines", "\r\n[a]\r\n\r\n;c=1\r\nk=v\r\n\r\n", {}, {{"a", "k"}, {"a", ";c"}}, false},
+      // Windows skips comment lines; Wine reads ";c" as a key, so that fact
+      // is pinned by the unit tests instead.
+      {"blank and comment lines", "\r\n[a]\r\n\r\n;c=1\r\nk=v\r\n\r\n", {}, {{"a", "k"}}, false},
       {"lines without equals", "[a]\r\nk\r\nj=1\r\n", {}, {{"a", "k"}, {"a", "j"}}, false},
       {"CR-only file", "[a]\rk=v\rj=w\r", {}, {{"a", "k"}, {"a", "j"}}, false},
       {"LF-only file", "[a]\nk=v\nj=w", {}, {{"a", "k"}, {"a", "j"}}, false},

@@ -73,9 +73,12 @@ TEST(Services, TimersFireFromTheMessageLoop) {
 }
 
 TEST(Services, EnvironmentReadsTmpWithoutRegardToCase) {
+  wchar_t saved[MAX_PATH] = {};
+  GetEnvironmentVariableW(L"TMP", saved, MAX_PATH);
   SetEnvironmentVariableW(L"TMP", L"C:\\某个\\临时");
   win32::Environment env;
   EXPECT_EQ(env.Variable("tmp"), "C:\\某个\\临时");
+  SetEnvironmentVariableW(L"TMP", saved);
   EXPECT_FALSE(env.ExeFolder().empty());
   EXPECT_NE(env.ExeFolder().back(), '\\');
 }

@@ -1,0 +1,77 @@
+#include "tests/e2e/e2e_fixture.h"
+
+#include "core/home_page.h"
+#include "core/ini_document.h"
+
+namespace pelvane::e2e {
+
+using namespace testing_support;
+
+namespace {
+std::string Env(const char* name) {
+  const char* v = std::getenv(name);
+  return v ? v : "";
+}
+const std::wstring kFirstRunUserKey = L"Software\\Classes\\" + Widen(std::string(kFirstRunMarkerKey));
+}  // namespace
+
+PelvaneE2e::PelvaneE2e() : dir_(L"pelvane-e2e") {
+  const std::wstring exe = HostPathToWindows(Env("PELVANE_EXE"));
+  CopyFileW(exe.c_str(), (dir_ / L"pelvane.exe").c_str(), FALSE);
+  tmp_ = dir_ / L"tmp";
+  CreateDirectoryW(tmp_.c_str(), nullptr);
+  browserLog_ = dir_ / L"browser.log";
+  markerLog_ = dir_ / L"marker.log";
+  marker_ = dir_ / L"marker.exe";
+  CopyFileW(HostPathToWindows(Env("PELVANE_MARKER_EXE")).c_str(), marker_.c_str(), FALSE);
+}
+
+PelvaneE2e::~PelvaneE2e() = default;
+
+void PelvaneE2e::WriteIni(const std::string& utf8) { WriteBytes(IniPath(), ToCp936(utf8)); }
+
+std::string PelvaneE2e::ReadIni() const { return FromCp936(ReadBytes(IniPath())); }
+
+std::string PelvaneE2e::IniValue(const std::string& section, const std::string& key) const {
+  return IniDocument::FromBytes(ReadBytes(IniPath())).Get(section, key).value_or("");
+}
+
+Child PelvaneE2e::StartPelvane() {
+  return Launch(dir_ / L"pelvane.exe", dir_.Path(),
+                {{L"TMP", tmp_}, {L"PELVANE_BROWSER_LOG", browserLog_}, {L"PELVANE_MARKER_LOG", markerLog_}});
+}
+
+HWND PelvaneE2e::WaitForPanel(const Child& child, int timeoutMs) {
+  return WaitForWindow(child.Pid(), L"PelvanePanel", timeoutMs);
+}
+
+void PelvaneE2e::ClickClose(HWND panel) {
+  POINT p{};
+  ASSERT_TRUE(FindNonClientPoint(panel, HTCLOSE, p)) << "no close button on the panel";
+  Click(p.x, p.y);
+}
+
+std::vector<std::string> PelvaneE2e::BrowserVisits() const { return ReadLogLines(browserLog_); }
+
+std::vector<std::string> PelvaneE2e::MarkerRuns() const { return ReadLogLines(markerLog_); }
+
+std::wstring PelvaneE2e::Screenshot(const std::wstring& name) const {
+  const std::wstring folder = HostPathToWindows(Env("PELVANE_SCREENSHOTS"));
+  CreateDirectoryW(folder.c_str(), nullptr);
+  const std::wstring path = folder + L"\\" + name + L".png";
+  SaveScreenshot(path);
+  return path;
+}
+
+void PelvaneE2e::ForgetFirstRun() { RegDeleteTreeW(HKEY_CURRENT_USER, kFirstRunUserKey.c_str()); }
+
+void PelvaneE2e::MarkFirstRunDone() {
+  HKEY key = nullptr;
+  if (RegCreateKeyExW(HKEY_CURRENT_USER, kFirstRunUserKey.c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key,
+                      nullptr) == ERROR_SUCCESS) {
+    RegSetValueExW(key, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(L"1.2"), 8);
+    RegCloseKey(key);
+  }
+}
+
+}  // namespace pelvane::e2e

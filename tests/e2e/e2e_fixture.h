@@ -1,0 +1,49 @@
+// The end-to-end harness: a copy of pelvane.exe in a fresh folder with its
+// own settings file, temporary folder and logs for the stub browser and the
+// marker program, started and driven as a person would.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/win_support.h"
+
+namespace pelvane::e2e {
+
+class PelvaneE2e : public ::testing::Test {
+ protected:
+  PelvaneE2e();
+  ~PelvaneE2e() override;
+
+  // The folder of the copy under test, and files in it.
+  const std::wstring& Folder() const { return dir_.Path(); }
+  std::wstring IniPath() const { return dir_ / L"TOLV.INI"; }
+  std::wstring MarkerPath() const { return tmp_ + L"\\tolvgard.ini"; }
+  std::wstring MarkerProgram() const { return marker_; }
+
+  void WriteIni(const std::string& utf8);  // stored in code page 936
+  std::string ReadIni() const;             // as UTF-8
+  std::string IniValue(const std::string& section, const std::string& key) const;
+
+  // Starts a Pelvane process and waits for its panel (nullptr: none showed).
+  testing_support::Child StartPelvane();
+  HWND WaitForPanel(const testing_support::Child& child, int timeoutMs = 15000);
+  // Closes the panel with a click on its title-bar close button.
+  void ClickClose(HWND panel);
+
+  std::vector<std::string> BrowserVisits() const;
+  std::vector<std::string> MarkerRuns() const;
+  // Writes a screenshot to the screenshots folder and returns its path.
+  std::wstring Screenshot(const std::wstring& name) const;
+
+  static void ForgetFirstRun();
+  static void MarkFirstRunDone();
+
+ private:
+  testing_support::TempFolder dir_;
+  std::wstring tmp_, browserLog_, markerLog_, marker_;
+};
+
+}  // namespace pelvane::e2e

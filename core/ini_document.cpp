@@ -91,12 +91,22 @@ std::string IniDocument::ToBytes() const {
   return text_;
 }
 
+namespace {
+bool IsAscii(std::string_view s) {
+  for (const char c : s) {
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  }
+  return true;
+}
+}  // namespace
+
+// ASCII is the same in both forms; most names and many values are ASCII.
 std::string IniDocument::Encode(std::string_view utf8) const {
-  return encoding_ == IniEncoding::Ansi ? platform::Utf8ToCp936(utf8) : std::string(utf8);
+  return encoding_ == IniEncoding::Ansi && !IsAscii(utf8) ? platform::Utf8ToCp936(utf8) : std::string(utf8);
 }
 
 std::string IniDocument::Decode(std::string_view text) const {
-  return encoding_ == IniEncoding::Ansi ? platform::Cp936ToUtf8(text) : std::string(text);
+  return encoding_ == IniEncoding::Ansi && !IsAscii(text) ? platform::Cp936ToUtf8(text) : std::string(text);
 }
 
 std::string IniDocument::Fold(std::string_view text) const {

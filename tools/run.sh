@@ -22,7 +22,7 @@ source tools/wine-env.sh
 wine_env_init "$build/win64"
 wine_env_install_stub_browser "$build/win64/tests/support/iexplore.exe"
 export PELVANE_BROWSER_LOG
-PELVANE_BROWSER_LOG=$(winepath -w "$run/browser.log" 2>/dev/null)
+PELVANE_BROWSER_LOG=$(wine_path "$run/browser.log")
 
 if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
   cd "$run"
@@ -35,5 +35,5 @@ wine_env_start
 sleep 6
 shot="$build/screenshots/run.png"
 mkdir -p "$(dirname "$shot")"
-"$PELVANE_WINE" "$build/win64/tests/support/shot.exe" "$(winepath -w "$shot")"
+"$PELVANE_WINE" "$build/win64/tests/support/shot.exe" "$(wine_path "$shot")"
 echo "Pelvane ran on a private display; screenshot: $shot"

@@ -9,6 +9,12 @@
 # The prefix layout changes with this number; a change re-creates it.
 PELVANE_PREFIX_VERSION=3
 
+# A host path as Wine sees it (drive Z: is the host's root).
+wine_path() {
+  local p="$1"
+  printf 'Z:%s' "${p//\//\\}"
+}
+
 wine_env_init() {
   local build="$1"
   export WINEPREFIX="$build/wineprefix"
@@ -41,7 +47,7 @@ wine_env_init() {
       printf '\r\n[HKEY_CURRENT_USER\\Software\\Wine\\DllOverrides]\r\n"iexplore.exe"="native"\r\n'
       printf '\r\n'
     } | iconv -f UTF-8 -t UTF-16 >"$reg"
-    "$PELVANE_WINE" regedit /S "$(winepath -w "$reg" 2>/dev/null || echo "Z:${reg//\//\\}")" >/dev/null 2>&1
+    "$PELVANE_WINE" regedit /S "$(wine_path "$reg")" >/dev/null 2>&1
     wineserver -w || true
     touch "$stamp"
   fi

@@ -44,8 +44,7 @@ bool IniStore::Change(const std::string& file, Edit edit) {
   return true;
 }
 
-bool IniStore::Write(const std::string& file, std::string_view section, std::string_view key,
-                     std::string_view value) {
+bool IniStore::Write(const std::string& file, std::string_view section, std::string_view key, std::string_view value) {
   return Change(file, [&](IniDocument& d) { return d.Set(section, key, value); });
 }
 
@@ -57,8 +56,7 @@ bool IniStore::RemoveSection(const std::string& file, std::string_view section) 
   return Change(file, [&](IniDocument& d) { return d.RemoveSection(section); });
 }
 
-std::vector<std::pair<std::string, std::string>> IniStore::Entries(const std::string& file,
-                                                                   std::string_view section) {
+std::vector<std::pair<std::string, std::string>> IniStore::Entries(const std::string& file, std::string_view section) {
   return Load(file).Entries(section);
 }
 

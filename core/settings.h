@@ -17,9 +17,7 @@ class Settings {
   // The file every read and write below addresses.
   const std::string& SettingsPath() const { return path_; }
 
-  std::string ReadIniValue(std::string_view section, std::string_view key) {
-    return store_.Read(path_, section, key);
-  }
+  std::string ReadIniValue(std::string_view section, std::string_view key) { return store_.Read(path_, section, key); }
   // Failures are not shown to the user; the old file stays whole.
   bool WriteIniValue(std::string_view section, std::string_view key, std::string_view value) {
     return store_.Write(path_, section, key, value);

@@ -17,8 +17,8 @@ inline constexpr std::string_view kTasks = "JH";
 inline constexpr std::string_view kHotkeys = "HOT";
 
 // Section TOLV.
-inline constexpr std::string_view kRun = "run";            // only one instance: "1"
-inline constexpr std::string_view kEditorHeight = "h";     // task editor place, twips
+inline constexpr std::string_view kRun = "run";         // only one instance: "1"
+inline constexpr std::string_view kEditorHeight = "h";  // task editor place, twips
 inline constexpr std::string_view kEditorWidth = "w";
 inline constexpr std::string_view kEditorLeft = "l";
 inline constexpr std::string_view kEditorTop = "t";
@@ -27,11 +27,11 @@ inline constexpr std::string_view kBackground = "BJ";      // background picture
 inline constexpr std::string_view kBackgroundFile = "IM";  // background picture file
 inline constexpr std::string_view kStretchBackground = "BAK";
 inline constexpr std::string_view kOwnSizePictures = "SZ";
-inline constexpr std::string_view kRunState = "windows";   // "0".."4"
+inline constexpr std::string_view kRunState = "windows";  // "0".."4"
 inline constexpr std::string_view kStartInTray = "S";
 inline constexpr std::string_view kTransparency = "ts";
 inline constexpr std::string_view kOpacity = "tm";
-inline constexpr std::string_view kTopMost = "wi";         // "-1" / "-2"
+inline constexpr std::string_view kTopMost = "wi";  // "-1" / "-2"
 inline constexpr std::string_view kMaximizeWebWindows = "3D";
 inline constexpr std::string_view kColour = "color";
 inline constexpr std::string_view kColourMode = "color1";

@@ -33,7 +33,7 @@ struct TaskEditorPlace {
 class StartupSteps {
  public:
   virtual ~StartupSteps() = default;
-  virtual void CreateTaskEditor() = 0;                                  // runs the editor's own loading
+  virtual void CreateTaskEditor() = 0;                                    // runs the editor's own loading
   virtual void RestoreTaskEditorPlace(const TaskEditorPlace& place) = 0;  // ro
   virtual void ApplyColours() = 0;
   virtual void StartDropReceiver() = 0;

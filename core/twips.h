@@ -8,7 +8,8 @@ inline constexpr int kTwipsPerInch = 1440;
 
 inline int TwipsToPixels(int twips, int dpi) {
   const long long v = static_cast<long long>(twips) * dpi;
-  return static_cast<int>(v >= 0 ? (v + kTwipsPerInch / 2) / kTwipsPerInch : -((-v + kTwipsPerInch / 2) / kTwipsPerInch));
+  return static_cast<int>(v >= 0 ? (v + kTwipsPerInch / 2) / kTwipsPerInch
+                                 : -((-v + kTwipsPerInch / 2) / kTwipsPerInch));
 }
 
 inline int PixelsToTwips(int pixels, int dpi) {

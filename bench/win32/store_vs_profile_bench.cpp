@@ -85,8 +85,9 @@ int main() {
               theirReads * 1e3, ourReads / theirReads);
   std::printf("writes: store %.2f ms, profile API %.2f ms, ratio store/profile = %.3f\n", ourWrites * 1e3,
               theirWrites * 1e3, ourWrites / theirWrites);
-  std::printf("(store writes reach the disk through a flushed temporary file and a replace; the profile API's\n"
-              " writes may stay in its cache until flushed)\n");
+  std::printf(
+      "(store writes reach the disk through a flushed temporary file and a replace; the profile API's\n"
+      " writes may stay in its cache until flushed)\n");
   DeleteFileW(ours.c_str());
   DeleteFileW(theirs.c_str());
   return 0;

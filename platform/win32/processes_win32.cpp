@@ -1,7 +1,7 @@
 #include "platform/win32/processes_win32.h"
 
-#include <windows.h>
 #include <tlhelp32.h>
+#include <windows.h>
 
 #include "platform/win32/handle.h"
 #include "platform/win32/wide.h"

@@ -67,8 +67,7 @@ platform::LocalTime Clock::Now() {
 }
 
 bool Shell::Execute(const platform::ShellRequest& r) {
-  const std::wstring verb = Widen(r.verb), file = Widen(r.file), params = Widen(r.parameters),
-                     dir = Widen(r.directory);
+  const std::wstring verb = Widen(r.verb), file = Widen(r.file), params = Widen(r.parameters), dir = Widen(r.directory);
   const auto result = ShellExecuteW(reinterpret_cast<HWND>(r.owner), OrNull(verb), file.c_str(), OrNull(params),
                                     OrNull(dir), static_cast<int>(r.show));
   return reinterpret_cast<INT_PTR>(result) > 32;

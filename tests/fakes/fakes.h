@@ -36,7 +36,7 @@ class FakeFileSystem : public platform::FileSystem {
   std::optional<std::string> Get(const std::string& path) const;
   void Remove(const std::string& path);
   void AddDirectory(const std::string& path);
-  bool failWrites = false;   // every replace fails, as on a read-only file
+  bool failWrites = false;  // every replace fails, as on a read-only file
   int replaceCount = 0;
   int readCount = 0;
 

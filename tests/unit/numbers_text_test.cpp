@@ -10,10 +10,24 @@ TEST(Numbers, ParseOnlyWholeDecimalNumbers) {
   struct Case {
     const char* text;
     std::optional<double> value;
-  } cases[] = {{"1", 1},           {"01", 1},        {" 7 ", 7},        {"-2", -2},       {"+3", 3},
-               {"1.5", 1.5},       {".5", 0.5},      {"1e3", 1000},     {"", std::nullopt}, {"-", std::nullopt},
-               {"1,5", std::nullopt}, {"0x10", std::nullopt}, {"abc", std::nullopt}, {"12abc", std::nullopt},
-               {"1e", std::nullopt}, {"1e999", std::nullopt}, {"inf", std::nullopt}, {"nan", std::nullopt}};
+  } cases[] = {{"1", 1},
+               {"01", 1},
+               {" 7 ", 7},
+               {"-2", -2},
+               {"+3", 3},
+               {"1.5", 1.5},
+               {".5", 0.5},
+               {"1e3", 1000},
+               {"", std::nullopt},
+               {"-", std::nullopt},
+               {"1,5", std::nullopt},
+               {"0x10", std::nullopt},
+               {"abc", std::nullopt},
+               {"12abc", std::nullopt},
+               {"1e", std::nullopt},
+               {"1e999", std::nullopt},
+               {"inf", std::nullopt},
+               {"nan", std::nullopt}};
   for (const auto& c : cases) EXPECT_EQ(ParseNumber(c.text), c.value) << c.text;
 }
 

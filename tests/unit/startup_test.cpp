@@ -87,14 +87,15 @@ TEST_F(StartupTest, FreshInstallRunsEveryStepInOrder) {
   MarkFirstRunDone();
   ASSERT_TRUE(startup.Run(kPanel));
   const std::vector<std::string> expected{
-      "CreateTaskEditor", "RestoreTaskEditorPlace", "ApplyColours", "StartDropReceiver",
+      "CreateTaskEditor",      "RestoreTaskEditorPlace",        "ApplyColours",
+      "StartDropReceiver",
       "ShowPathLine",  // PATH missing: lenient test passes
       "HideBorderIfVisible",
       "ShowPicturesAtOwnSize",  // SZ missing
       "ApplyStoredOpacity",     // ts missing
-      "ClearHiddenFlag", "RefillGroupListAndSelectFirst", "StartHotkeyRegistration",
+      "ClearHiddenFlag",       "RefillGroupListAndSelectFirst", "StartHotkeyRegistration",
       "EnterTrayState",  // S missing: entered whatever the run state
-      "LoadTaskTable", "SetPointerMoveStep 10", "StartSchedulerTick"};
+      "LoadTaskTable",         "SetPointerMoveStep 10",         "StartSchedulerTick"};
   EXPECT_EQ(steps.calls, expected);
   EXPECT_EQ(process.slept, 200);
   EXPECT_EQ(process.exits, 0);
@@ -123,8 +124,8 @@ TEST_F(StartupTest, RunStateAndStartInTray) {
     const char* windowsValue;
     const char* s;
     bool tray, icon, autoHide;
-  } cases[] = {{"3", "0", false, true, false},  {"3", "1", true, true, false}, {"2", "1", false, false, false},
-               {"4", "1", false, false, true},  {"2", "", true, false, false}, {"4", "x", true, false, true}};
+  } cases[] = {{"3", "0", false, true, false}, {"3", "1", true, true, false}, {"2", "1", false, false, false},
+               {"4", "1", false, false, true}, {"2", "", true, false, false}, {"4", "x", true, false, true}};
   for (const auto& c : cases) {
     RecordingSteps s;
     Startup st{StartupServices{settings, fs, env, windows, process, home}, s};
@@ -258,11 +259,11 @@ TEST_F(StartupTest, MonthlyVisitFollowsTheDayOfTheMonth) {
     bool opens;
     const char *a0, *a1, *a2;  // flags after
   } cases[] = {
-      {1, "1", "1", "1", true, "0", "0", "0"},     {1, "0", "1", "1", false, "0", "1", "1"},
-      {2, "0", "1", "1", true, "1", "0", "0"},     {2, "1", "0", "0", false, "1", "0", "0"},
-      {3, "1", "1", "1", true, "1", "1", "0"},     {3, "0", "0", "0", false, "1", "1", "0"},
-      {4, "0", "0", "0", false, "1", "1", "1"},    {17, "0", "0", "0", false, "1", "1", "1"},
-      {17, "-", "-", "-", false, "1", "1", "1"},   {1, "-", "-", "-", false, "-", "-", "-"},
+      {1, "1", "1", "1", true, "0", "0", "0"},   {1, "0", "1", "1", false, "0", "1", "1"},
+      {2, "0", "1", "1", true, "1", "0", "0"},   {2, "1", "0", "0", false, "1", "0", "0"},
+      {3, "1", "1", "1", true, "1", "1", "0"},   {3, "0", "0", "0", false, "1", "1", "0"},
+      {4, "0", "0", "0", false, "1", "1", "1"},  {17, "0", "0", "0", false, "1", "1", "1"},
+      {17, "-", "-", "-", false, "1", "1", "1"}, {1, "-", "-", "-", false, "-", "-", "-"},
       {2, "-", "-", "-", false, "1", "-", "-"},
   };
   for (const auto& c : cases) {

@@ -7,10 +7,17 @@ Program::Program()
       settings_(store_, SettingsPathFor(env_.ExeFolder())),
       homePage_(settings_, shell_, registry_, clock_),
       startup_(StartupServices{settings_, fs_, env_, windowManager_, process_, homePage_}, *this),
+      hotkeys_(HotkeyServices{settings_, timers_, globalHotkeys_, input_, desktop_, windowManager_, shell_, fs_,
+                              processes_, runFlags_, *this}),
+      hotkeyFilter_(hotkeys_),
       panel_(*this) {}
 
 bool Program::Start() {
   if (!panel_.Create()) return false;
+  globalHotkeys_.SetWindow(panel_.Handle());
+  hotkeys_.SetPanel(reinterpret_cast<platform::WindowId>(panel_.Handle()));
+  // First in line: whatever filters come later, every hotkey press passes here.
+  panel_.AddFilter(&hotkeyFilter_);
   if (!startup_.Run(reinterpret_cast<platform::WindowId>(panel_.Handle()))) return false;
   panel_.Show();
   return true;
@@ -36,20 +43,26 @@ void Program::LoadBackgroundPicture(const std::string&) {}
 void Program::StartDelayedAutoHide() {}
 void Program::ShowPicturesAtOwnSize() {}
 void Program::ApplyStoredOpacity() {}
-void Program::ClearHiddenFlag() {}
+void Program::ClearHiddenFlag() { runFlags_.hidden = false; }
 void Program::RefillGroupListAndSelectFirst() {}
-void Program::StartHotkeyRegistration() {}
+void Program::StartHotkeyRegistration() { hotkeys_.StartRegistration(); }
 void Program::EnterTrayState() {}
 void Program::AddTrayIcon() {}
 void Program::StartStartDelayCounter() {}
 void Program::LoadTaskTable() {}
 void Program::StartWebWindowMaximizer() {}
-void Program::SetPointerMoveStep(int step) { pointerMoveStep_ = step; }
+void Program::SetPointerMoveStep(int step) { hotkeys_.SetPointerMoveStep(step); }
 void Program::StartSchedulerTick() {}
 void Program::RemoveTrayIcon() {}
 
 void Program::HidePanel() { panel_.Hide(); }
 
 void Program::OnCloseRequested() { startup_.Exit(); }
+
+void Program::ShowPanel() { panel_.Show(); }
+// The settings dialog and the task editor do not exist yet.
+void Program::CloseSettingsDialog() {}
+void Program::HideTaskEditor() {}
+void Program::QuitProgram() { startup_.Exit(); }
 
 }  // namespace pelvane::win32

@@ -7,14 +7,19 @@
 #include "core/home_page.h"
 #include "core/ini_store.h"
 #include "core/settings.h"
+#include "core/run_flags.h"
 #include "core/startup.h"
+#include "hotkeys/hotkey_dispatcher.h"
+#include "hotkeys/win/hotkey_filter.h"
+#include "platform/win32/hotkey_services_win32.h"
+#include "platform/win32/processes_win32.h"
 #include "platform/win32/file_system_win32.h"
 #include "platform/win32/services_win32.h"
 #include "shell/win/panel_window.h"
 
 namespace pelvane::win32 {
 
-class Program final : public StartupSteps, public PanelWindow::Events {
+class Program final : public StartupSteps, public PanelWindow::Events, public HotkeyHost {
  public:
   Program();
   // Creates the panel, runs start-up and shows the panel. False when this
@@ -49,6 +54,12 @@ class Program final : public StartupSteps, public PanelWindow::Events {
   // PanelWindow::Events.
   void OnCloseRequested() override;
 
+  // HotkeyHost (HidePanel and RemoveTrayIcon above serve it too).
+  void ShowPanel() override;
+  void CloseSettingsDialog() override;
+  void HideTaskEditor() override;
+  void QuitProgram() override;
+
  private:
   // Platform services.
   FileSystem fs_;
@@ -59,14 +70,20 @@ class Program final : public StartupSteps, public PanelWindow::Events {
   Registry registry_;
   Process process_;
   Timers timers_;
+  GlobalHotkeys globalHotkeys_;
+  Input input_;
+  Desktop desktop_;
+  Processes processes_;
   // Logic.
   IniStore store_;
   Settings settings_;
   HomePage homePage_;
   Startup startup_;
+  RunFlags runFlags_;
+  HotkeyDispatcher hotkeys_;
+  HotkeyFilter hotkeyFilter_;
   // Windows.
   PanelWindow panel_;
-  int pointerMoveStep_ = 10;
 };
 
 }  // namespace pelvane::win32

@@ -1,0 +1,111 @@
+// Makes the hotkey records live: the registration pass on its 100 ms timer,
+// SetHotkey, and the dispatch of a press to the record's action.
+#pragma once
+
+#include <set>
+#include <string_view>
+
+#include "core/run_flags.h"
+#include "core/settings.h"
+#include "hotkeys/hotkey_store.h"
+#include "platform/desktop.h"
+#include "platform/file_system.h"
+#include "platform/global_hotkeys.h"
+#include "platform/input.h"
+#include "platform/processes.h"
+#include "platform/shell.h"
+#include "platform/timers.h"
+#include "platform/window_manager.h"
+
+namespace pelvane {
+
+// What the hotkey functions ask of the rest of the program.
+class HotkeyHost {
+ public:
+  virtual ~HotkeyHost() = default;
+  virtual void ShowPanel() = 0;
+  virtual void HidePanel() = 0;
+  virtual void CloseSettingsDialog() = 0;  // as its own close does, when open
+  virtual void HideTaskEditor() = 0;       // when shown
+  virtual void RemoveTrayIcon() = 0;
+  virtual void QuitProgram() = 0;  // ends through ex
+};
+
+struct HotkeyServices {
+  Settings& settings;
+  platform::Timers& timers;
+  platform::GlobalHotkeys& hotkeys;
+  platform::Input& input;
+  platform::Desktop& desktop;
+  platform::WindowManager& windows;
+  platform::Shell& shell;
+  platform::FileSystem& fs;
+  platform::Processes& processes;
+  RunFlags& flags;
+  HotkeyHost& host;
+};
+
+inline constexpr int kRegistrationPeriodMs = 100;
+inline constexpr int kMonitorOffDelayMs = 500;
+inline constexpr int kEndProcessRepeats = 10;
+inline constexpr std::string_view kWebBrowser = "Iexplore.exe";
+inline constexpr std::string_view kSetHotkeyAdd = "Add";
+inline constexpr std::string_view kSetHotkeyDel = "Del";
+
+class HotkeyDispatcher {
+ public:
+  explicit HotkeyDispatcher(const HotkeyServices& services) : s_(services), store_(services.settings) {}
+  ~HotkeyDispatcher();
+  HotkeyDispatcher(const HotkeyDispatcher&) = delete;
+  HotkeyDispatcher& operator=(const HotkeyDispatcher&) = delete;
+
+  void SetPanel(platform::WindowId panel) { panel_ = panel; }
+  void SetPointerMoveStep(int step) { pointerStep_ = step; }
+
+  // Starts the repeating registration pass (a second start restarts it).
+  void StartRegistration();
+  bool RegistrationRunning() const { return registrationTimer_ != 0; }
+  // One tick of the pass.
+  void RegisterAllHotkeys();
+
+  // `text`: stored modifiers, ",", key code. `command`: "Add" or "Del".
+  // False when the key code is not a number.
+  bool SetHotkey(int id, std::string_view text, std::string_view command);
+
+  // Whether presses are dispatched (between the first registration and the
+  // disable step).
+  bool Installed() const { return installed_; }
+  bool Suspended() const { return suspended_; }
+
+  // The hotkey message with this id arrived at the panel.
+  void OnHotkey(int id);
+
+ private:
+  void Perform(int id, const HotkeyRecord& record);
+  void PerformSystem(int id, const HotkeyRecord& record, SystemFunction f);
+  void OpenPath(const std::string& target);
+  void OpenWebAddress(const std::string& address);
+  void HideOrShow();
+  void ToggleMaximised();
+  void ToggleTopMost();
+  void MoveCursor(int dx, int dy);
+  void Suspend(int id, const HotkeyRecord& record);
+  void ReleaseAll();
+
+  HotkeyServices s_;
+  HotkeyStore store_;
+  platform::WindowId panel_ = 0;
+  int pointerStep_ = 10;
+  platform::Timers::Id registrationTimer_ = 0;
+  platform::Timers::Id monitorTimer_ = 0;
+  bool installed_ = false;
+  bool suspended_ = false;
+  bool cdDoorOpen_ = false;
+  platform::WindowId lastMaximised_ = 0;
+  bool maximised_ = false;
+  platform::WindowId lastTopMost_ = 0;
+  bool topMost_ = false;
+  std::set<int> registered_;  // ids holding a combination now
+};
+
+}  // namespace pelvane

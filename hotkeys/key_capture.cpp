@@ -32,7 +32,7 @@ void KeyCapture::KeyDown(int code, int mask) {
     lastKeyName_ = KeyName(code);
     combination_ += lastKeyName_;
   }
-  if (winHeld_ && mask == 0) combination_ = std::string(DisplayPrefix(0, true)) + lastKeyName_;
+  if (winHeld_ && mask == 0) combination_.assign(DisplayPrefix(0, true)).append(lastKeyName_);
 }
 
 void KeyCapture::KeyUp(int code, int mask) {

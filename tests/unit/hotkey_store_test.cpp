@@ -49,7 +49,7 @@ TEST_F(HotkeyStoreTest, CountReadsOnlyAWholeNonNegativeNumber) {
 
 TEST_F(HotkeyStoreTest, AddToASectionWithoutCountWritesZeroFirstThenTheRecordAndAll) {
   EXPECT_EQ(hotkeys.Add(Rec("Ctrl + A", "Ctrl", "65", "C:\\a.exe", "a"), 0), 1);
-  EXPECT_EQ(File(), "[HOT]\r\nAll=1\r\n1m=Ctrl\r\n1c=65\r\n1p=C:\\a.exe\r\n1v=a\r\n1e=\r\n1n=Ctrl + A\r\n");
+  EXPECT_EQ(File(), "[HOT]\r\nALL=1\r\n1m=Ctrl\r\n1c=65\r\n1p=C:\\a.exe\r\n1v=a\r\n1e=\r\n1n=Ctrl + A\r\n");
 }
 
 TEST_F(HotkeyStoreTest, AddMarksFollowTheListPosition) {

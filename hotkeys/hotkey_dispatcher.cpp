@@ -53,6 +53,12 @@ void HotkeyDispatcher::RegisterAllHotkeys() {
   const std::string enabled = s_.settings.ReadIniValue(keys::kGeneral, keys::kHotkeysEnabled);
   if (enabled != "1" && !enabled.empty()) return;  // tried again on the next tick
   const int count = store_.Count();
+  // Ids past the last record (deleted since) must not hold the combination
+  // the renumbered record now needs.
+  for (auto it = registered_.upper_bound(count); it != registered_.end();) {
+    s_.hotkeys.Unregister(*it);
+    it = registered_.erase(it);
+  }
   for (int i = 1; i <= count; ++i) {
     const std::string modifiers = s_.settings.ReadIniValue(hotkey_keys::kSection, HotkeyKey(i, hotkey_keys::kModifiers));
     const std::string code = s_.settings.ReadIniValue(hotkey_keys::kSection, HotkeyKey(i, hotkey_keys::kKeyCode));

@@ -1,0 +1,44 @@
+// Global hotkeys of the real program, pressed as a person presses them.
+#include "tests/e2e/e2e_fixture.h"
+
+namespace pelvane::e2e {
+namespace {
+
+using namespace testing_support;
+
+class Hotkeys : public PelvaneE2e {};
+
+TEST_F(Hotkeys, WebAddressPathAndQuitFromSectionHot) {
+  MarkFirstRunDone();
+  CreateDirectoryW((Folder() + L"\\tools").c_str(), nullptr);
+  const std::wstring marker = Folder() + L"\\tools\\marker.exe";
+  ASSERT_TRUE(CopyFileW(MarkerProgram().c_str(), marker.c_str(), FALSE));
+  WriteIni("[TOLV]\r\nPelvane=1\r\nPelvane1=1\r\nPelvane2=1\r\n"
+           "[HOT]\r\nALL=3\r\n"
+           "1n=Alt + Ctrl + F5\r\n1v=网页\r\n1m=Ctrl+Alt\r\n1c=116\r\n1p=http://example.test/热键\r\n1e=1\r\n"
+           "2n=Alt + Ctrl + F6\r\n2v=标记\r\n2m=Ctrl+Alt\r\n2c=117\r\n2p=" + Narrow(marker) + "\r\n2e=\r\n"
+           "3n=Alt + Ctrl + F7\r\n3v=结束本程序\r\n3m=Ctrl+Alt\r\n3c=118\r\n3p=@\r\n3e=\r\n");
+  Child pelvane = StartPelvane();
+  HWND panel = WaitForPanel(pelvane);
+  ASSERT_NE(panel, nullptr);
+  Sleep(500);  // the registration pass runs 100 ms after start-up
+
+  PressKeys({VK_CONTROL, VK_MENU, VK_F5});
+  ASSERT_TRUE(WaitFor([&] {
+    const auto visits = BrowserVisits();
+    return std::find(visits.begin(), visits.end(), "http://example.test/热键") != visits.end();
+  })) << "the stub browser did not record the address";
+
+  PressKeys({VK_CONTROL, VK_MENU, VK_F6});
+  ASSERT_TRUE(WaitFor([&] { return !MarkerRuns().empty(); }));
+  EXPECT_EQ(MarkerRuns(), std::vector<std::string>{"cwd=" + Narrow(Folder() + L"\\tools") + "|args="});
+  Screenshot(L"hotkeys-panel-running");
+
+  const std::string before = ReadBytes(IniPath());
+  PressKeys({VK_CONTROL, VK_MENU, VK_F7});
+  ASSERT_TRUE(pelvane.WaitExit(10000)) << "结束本程序 did not end the program";
+  EXPECT_EQ(IniValue("TOLV", "TIME"), std::to_string(before.size()));
+}
+
+}  // namespace
+}  // namespace pelvane::e2e

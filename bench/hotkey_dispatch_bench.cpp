@@ -1,0 +1,87 @@
+// One press of the last of 200 hotkeys (find the record, classify it, open
+// its path) against one parse of section HOT from the file's bytes. The
+// counter "dispatch_per_section_read" is the ratio of the two, measured in
+// the same run.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "core/ini_document.h"
+#include "hotkeys/hotkey_dispatcher.h"
+#include "tests/fakes/fakes.h"
+#include "tests/fakes/hotkey_fakes.h"
+
+namespace pelvane {
+namespace {
+
+constexpr int kRecords = 200;
+const std::string kIni = "C:\\Pelvane\\TOLV.INI";
+
+struct NoHost : HotkeyHost {
+  void ShowPanel() override {}
+  void HidePanel() override {}
+  void CloseSettingsDialog() override {}
+  void HideTaskEditor() override {}
+  void RemoveTrayIcon() override {}
+  void QuitProgram() override {}
+};
+
+std::string HotSection() {
+  std::string ini = "[TOLV]\r\nyj=1\r\n[HOT]\r\nALL=" + std::to_string(kRecords) + "\r\n";
+  for (int i = 1; i <= kRecords; ++i) {
+    const std::string n = std::to_string(i);
+    ini += n + "n=Alt + Ctrl + A\r\n" + n + "v=record " + n + "\r\n" + n + "m=Ctrl+Alt\r\n" + n + "c=" +
+           std::to_string(32 + i) + "\r\n" + n + "p=C:\\Program Files\\Tool " + n + "\\tool.exe\r\n" + n + "e=\r\n";
+  }
+  return ini;
+}
+
+template <typename F>
+double NanosPerCall(F f, int calls) {
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < calls; ++i) f();
+  return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() / calls;
+}
+
+void BM_HotkeyDispatch(benchmark::State& state) {
+  fakes::FakeFileSystem fs;
+  const std::string bytes = HotSection();
+  fs.Put(kIni, bytes);
+  IniStore store(fs);
+  Settings settings(store, kIni);
+  fakes::FakeTimers timers;
+  fakes::FakeGlobalHotkeys hotkeys;
+  fakes::FakeInput input;
+  fakes::FakeDesktop desktop;
+  fakes::FakeWindowManager windows;
+  fakes::FakeShell shell;
+  fakes::FakeProcesses processes;
+  RunFlags flags;
+  NoHost host;
+  HotkeyDispatcher dispatcher(
+      HotkeyServices{settings, timers, hotkeys, input, desktop, windows, shell, fs, processes, flags, host});
+  dispatcher.StartRegistration();
+  timers.Advance(kRegistrationPeriodMs);
+
+  auto press = [&] {
+    dispatcher.OnHotkey(kRecords);
+    shell.requests.clear();
+  };
+  auto readSection = [&] {
+    benchmark::DoNotOptimize(IniDocument::FromBytes(bytes).Get("HOT", "ALL"));
+  };
+  double dispatchNs = 0, readNs = 0;
+  for (auto _ : state) {
+    dispatchNs += NanosPerCall(press, 100);
+    readNs += NanosPerCall(readSection, 100);
+  }
+  state.counters["dispatch_ns"] = dispatchNs / static_cast<double>(state.iterations());
+  state.counters["section_read_ns"] = readNs / static_cast<double>(state.iterations());
+  state.counters["dispatch_per_section_read"] = dispatchNs / readNs;
+}
+BENCHMARK(BM_HotkeyDispatch);
+
+}  // namespace
+}  // namespace pelvane
+
+BENCHMARK_MAIN();

@@ -30,8 +30,9 @@ std::string HotSection() {
   std::string ini = "[TOLV]\r\nyj=1\r\n[HOT]\r\nALL=" + std::to_string(kRecords) + "\r\n";
   for (int i = 1; i <= kRecords; ++i) {
     const std::string n = std::to_string(i);
-    ini += n + "n=Alt + Ctrl + A\r\n" + n + "v=record " + n + "\r\n" + n + "m=Ctrl+Alt\r\n" + n + "c=" +
-           std::to_string(32 + i) + "\r\n" + n + "p=C:\\Program Files\\Tool " + n + "\\tool.exe\r\n" + n + "e=\r\n";
+    ini += n + "n=Alt + Ctrl + A\r\n" + n + "v=record " + n + "\r\n" + n + "m=Ctrl+Alt\r\n" + n +
+           "c=" + std::to_string(32 + i) + "\r\n" + n + "p=C:\\Program Files\\Tool " + n + "\\tool.exe\r\n" + n +
+           "e=\r\n";
   }
   return ini;
 }
@@ -67,9 +68,7 @@ void BM_HotkeyDispatch(benchmark::State& state) {
     dispatcher.OnHotkey(kRecords);
     shell.requests.clear();
   };
-  auto readSection = [&] {
-    benchmark::DoNotOptimize(IniDocument::FromBytes(bytes).Get("HOT", "ALL"));
-  };
+  auto readSection = [&] { benchmark::DoNotOptimize(IniDocument::FromBytes(bytes).Get("HOT", "ALL")); };
   double dispatchNs = 0, readNs = 0;
   for (auto _ : state) {
     dispatchNs += NanosPerCall(press, 100);

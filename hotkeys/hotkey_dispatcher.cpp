@@ -60,7 +60,8 @@ void HotkeyDispatcher::RegisterAllHotkeys() {
     it = registered_.erase(it);
   }
   for (int i = 1; i <= count; ++i) {
-    const std::string modifiers = s_.settings.ReadIniValue(hotkey_keys::kSection, HotkeyKey(i, hotkey_keys::kModifiers));
+    const std::string modifiers =
+        s_.settings.ReadIniValue(hotkey_keys::kSection, HotkeyKey(i, hotkey_keys::kModifiers));
     const std::string code = s_.settings.ReadIniValue(hotkey_keys::kSection, HotkeyKey(i, hotkey_keys::kKeyCode));
     SetHotkey(i, modifiers + "," + code, kSetHotkeyAdd);
   }

@@ -36,8 +36,8 @@ const std::array<SystemFunctionEntry, 24> kSystemFunctions = {{
 namespace {
 
 // The codes tested before the marks, and those tested after them.
-constexpr std::array<SystemFunction, 10> kEarlyCodes = {VolumeUp,  VolumeDown, Mute,     ClipboardAsWebAddress,
-                                                        LeftClick, RightClick, MouseUp,  MouseDown,
+constexpr std::array<SystemFunction, 10> kEarlyCodes = {VolumeUp,  VolumeDown, Mute,    ClipboardAsWebAddress,
+                                                        LeftClick, RightClick, MouseUp, MouseDown,
                                                         MouseLeft, MouseRight};
 constexpr std::array<SystemFunction, 12> kLateCodes = {CloseWindow, MaximiseWindow, TopMostWindow, SuspendHotkeys,
                                                        MyComputer,  MyDocuments,    Explorer,      ControlPanel,

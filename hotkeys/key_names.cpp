@@ -40,36 +40,66 @@ const Forms& FormsOf(int mask, bool win) { return (win ? kWithWin : kPlain)[stat
 
 std::string KeyName(int code) {
   switch (code) {
-    case 9: return "Tab";
-    case 13: return "回车";
-    case 19: return "Pause Break";
-    case 32: return "空格";
-    case 33: return "PgUp";
-    case 34: return "PgDn";
-    case 35: return "End";
-    case 36: return "Home";
-    case 37: return "左";
-    case 38: return "上";
-    case 39: return "右";
-    case 40: return "下";
-    case 45: return "Insert";
-    case 46: return "Delete";
-    case 106: return "小 *";
-    case 107: return "小 +";
-    case 109: return "小 -";
-    case 111: return "小 /";
-    case 145: return "Scroll Lock";
-    case 186: return ";";
-    case 187: return "=";
-    case 188: return ",";
-    case 189: return "-";
-    case 190: return ".";
-    case 191: return "/";
-    case 192: return "~";
-    case 219: return "[";
-    case 220: return "\\";
-    case 221: return "]";
-    case 222: return "'";
+    case 9:
+      return "Tab";
+    case 13:
+      return "回车";
+    case 19:
+      return "Pause Break";
+    case 32:
+      return "空格";
+    case 33:
+      return "PgUp";
+    case 34:
+      return "PgDn";
+    case 35:
+      return "End";
+    case 36:
+      return "Home";
+    case 37:
+      return "左";
+    case 38:
+      return "上";
+    case 39:
+      return "右";
+    case 40:
+      return "下";
+    case 45:
+      return "Insert";
+    case 46:
+      return "Delete";
+    case 106:
+      return "小 *";
+    case 107:
+      return "小 +";
+    case 109:
+      return "小 -";
+    case 111:
+      return "小 /";
+    case 145:
+      return "Scroll Lock";
+    case 186:
+      return ";";
+    case 187:
+      return "=";
+    case 188:
+      return ",";
+    case 189:
+      return "-";
+    case 190:
+      return ".";
+    case 191:
+      return "/";
+    case 192:
+      return "~";
+    case 219:
+      return "[";
+    case 220:
+      return "\\";
+    case 221:
+      return "]";
+    case 222:
+      return "'";
     default:
       break;
   }

@@ -17,12 +17,12 @@ struct NamedKey {
 };
 
 constexpr std::array<NamedKey, 29> kNamedKeys = {{
-    {"BACKSPACE", 0x08}, {"BS", 0x08},      {"BKSP", 0x08},     {"BREAK", 0x03},      {"CAPSLOCK", 0x14},
-    {"DELETE", 0x2E},    {"DEL", 0x2E},     {"DOWN", 0x28},     {"END", 0x23},        {"ENTER", kVkReturn},
-    {"ESC", 0x1B},       {"ESCAPE", 0x1B},  {"HELP", 0x2F},     {"HOME", 0x24},       {"INSERT", 0x2D},
-    {"INS", 0x2D},       {"LEFT", 0x25},    {"NUMLOCK", 0x90},  {"PGDN", 0x22},       {"PGUP", 0x21},
-    {"PRTSC", 0x2C},     {"RIGHT", 0x27},   {"SCROLLLOCK", 0x91}, {"TAB", kVkTab},    {"UP", 0x26},
-    {"ADD", 0x6B},       {"SUBTRACT", 0x6D}, {"MULTIPLY", 0x6A}, {"DIVIDE", 0x6F},
+    {"BACKSPACE", 0x08}, {"BS", 0x08},       {"BKSP", 0x08},       {"BREAK", 0x03},  {"CAPSLOCK", 0x14},
+    {"DELETE", 0x2E},    {"DEL", 0x2E},      {"DOWN", 0x28},       {"END", 0x23},    {"ENTER", kVkReturn},
+    {"ESC", 0x1B},       {"ESCAPE", 0x1B},   {"HELP", 0x2F},       {"HOME", 0x24},   {"INSERT", 0x2D},
+    {"INS", 0x2D},       {"LEFT", 0x25},     {"NUMLOCK", 0x90},    {"PGDN", 0x22},   {"PGUP", 0x21},
+    {"PRTSC", 0x2C},     {"RIGHT", 0x27},    {"SCROLLLOCK", 0x91}, {"TAB", kVkTab},  {"UP", 0x26},
+    {"ADD", 0x6B},       {"SUBTRACT", 0x6D}, {"MULTIPLY", 0x6A},   {"DIVIDE", 0x6F},
 }};
 
 std::optional<std::uint32_t> NamedKeyCode(std::string_view name) {

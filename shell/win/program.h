@@ -6,14 +6,14 @@
 
 #include "core/home_page.h"
 #include "core/ini_store.h"
-#include "core/settings.h"
 #include "core/run_flags.h"
+#include "core/settings.h"
 #include "core/startup.h"
 #include "hotkeys/hotkey_dispatcher.h"
 #include "hotkeys/win/hotkey_filter.h"
+#include "platform/win32/file_system_win32.h"
 #include "platform/win32/hotkey_services_win32.h"
 #include "platform/win32/processes_win32.h"
-#include "platform/win32/file_system_win32.h"
 #include "platform/win32/services_win32.h"
 #include "shell/win/panel_window.h"
 

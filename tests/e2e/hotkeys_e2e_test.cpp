@@ -13,11 +13,14 @@ TEST_F(Hotkeys, WebAddressPathAndQuitFromSectionHot) {
   CreateDirectoryW((Folder() + L"\\tools").c_str(), nullptr);
   const std::wstring marker = Folder() + L"\\tools\\marker.exe";
   ASSERT_TRUE(CopyFileW(MarkerProgram().c_str(), marker.c_str(), FALSE));
-  WriteIni("[TOLV]\r\nPelvane=1\r\nPelvane1=1\r\nPelvane2=1\r\n"
-           "[HOT]\r\nALL=3\r\n"
-           "1n=Alt + Ctrl + F5\r\n1v=网页\r\n1m=Ctrl+Alt\r\n1c=116\r\n1p=http://example.test/热键\r\n1e=1\r\n"
-           "2n=Alt + Ctrl + F6\r\n2v=标记\r\n2m=Ctrl+Alt\r\n2c=117\r\n2p=" + Narrow(marker) + "\r\n2e=\r\n"
-           "3n=Alt + Ctrl + F7\r\n3v=结束本程序\r\n3m=Ctrl+Alt\r\n3c=118\r\n3p=@\r\n3e=\r\n");
+  WriteIni(
+      "[TOLV]\r\nPelvane=1\r\nPelvane1=1\r\nPelvane2=1\r\n"
+      "[HOT]\r\nALL=3\r\n"
+      "1n=Alt + Ctrl + F5\r\n1v=网页\r\n1m=Ctrl+Alt\r\n1c=116\r\n1p=http://example.test/热键\r\n1e=1\r\n"
+      "2n=Alt + Ctrl + F6\r\n2v=标记\r\n2m=Ctrl+Alt\r\n2c=117\r\n2p=" +
+      Narrow(marker) +
+      "\r\n2e=\r\n"
+      "3n=Alt + Ctrl + F7\r\n3v=结束本程序\r\n3m=Ctrl+Alt\r\n3c=118\r\n3p=@\r\n3e=\r\n");
   Child pelvane = StartPelvane();
   HWND panel = WaitForPanel(pelvane);
   ASSERT_NE(panel, nullptr);

@@ -38,8 +38,8 @@ class HotkeyDispatcherTest : public testing::Test {
   HotkeyDispatcherTest()
       : store(fs),
         settings(store, kIni),
-        dispatcher(HotkeyServices{settings, timers, hotkeys, input, desktop, windows, shell, fs, processes, flags,
-                                  host}) {
+        dispatcher(
+            HotkeyServices{settings, timers, hotkeys, input, desktop, windows, shell, fs, processes, flags, host}) {
     dispatcher.SetPanel(kPanel);
     for (WindowId w : {kPanel, kWindowA, kWindowB}) windows.windows[w] = {};
   }
@@ -106,8 +106,8 @@ TEST_F(HotkeyDispatcherTest, MissingSwitchCountsAsOnAndZeroKeepsThePassWaiting) 
 
   hotkeys.registered.clear();
   SetRecords({{"a"}}, "0");
-  HotkeyDispatcher fresh(HotkeyServices{settings, timers, hotkeys, input, desktop, windows, shell, fs, processes,
-                                        flags, host});
+  HotkeyDispatcher fresh(
+      HotkeyServices{settings, timers, hotkeys, input, desktop, windows, shell, fs, processes, flags, host});
   fresh.StartRegistration();
   timers.Advance(1000);
   EXPECT_TRUE(hotkeys.registered.empty());
@@ -125,9 +125,9 @@ TEST_F(HotkeyDispatcherTest, SetHotkeyTextForms) {
     int flags, code;
   };
   const std::vector<Case> cases = {
-      {"Ctrl+Alt,65", true, 3, 65}, {",66", true, 0, 66},       {"67", true, 0, 67},
-      {"Alt+Ctrl,68", true, 0, 68},  {"Ctrl,", false, 0, 0},     {"Ctrl,x", false, 0, 0},
-      {"Ctrl,1e99", false, 0, 0},    {"x", false, 0, 0},         {"Ctrl,69,70", false, 0, 0},
+      {"Ctrl+Alt,65", true, 3, 65}, {",66", true, 0, 66},   {"67", true, 0, 67},
+      {"Alt+Ctrl,68", true, 0, 68}, {"Ctrl,", false, 0, 0}, {"Ctrl,x", false, 0, 0},
+      {"Ctrl,1e99", false, 0, 0},   {"x", false, 0, 0},     {"Ctrl,69,70", false, 0, 0},
   };
   int id = 1;
   for (const auto& c : cases) {
@@ -237,11 +237,10 @@ TEST_F(HotkeyDispatcherTest, VolumeMonitorShellWindowsAndCdDoor) {
   using C = fakes::FakeDesktop::AppCommand;
   EXPECT_EQ(desktop.appCommands,
             (std::vector<C>{{kPanel, 0x30292, 0xA0000}, {kPanel, 0x30292, 0x90000}, {kPanel, 0x200EB0, 0x80000}}));
-  EXPECT_EQ(desktop.commandLines,
-            (std::vector<std::string>{"explorer /n,::{20D04FE0-3AEA-1069-A2D8-08002B30309D}",
-                                      "explorer /n,::{450D8FBA-AD25-11D0-98A8-0800361B1103}",
-                                      "explorer /n,/e,::{20D04FE0-3AEA-1069-A2D8-08002B30309D}",
-                                      "rundll32.exe shell32.dll,Control_RunDLL"}));
+  EXPECT_EQ(desktop.commandLines, (std::vector<std::string>{"explorer /n,::{20D04FE0-3AEA-1069-A2D8-08002B30309D}",
+                                                            "explorer /n,::{450D8FBA-AD25-11D0-98A8-0800361B1103}",
+                                                            "explorer /n,/e,::{20D04FE0-3AEA-1069-A2D8-08002B30309D}",
+                                                            "rundll32.exe shell32.dll,Control_RunDLL"}));
   EXPECT_EQ(desktop.mediaCommands,
             (std::vector<std::string>{"set  CDAudio  door  open", "set  CDAudio  door  closed"}));
   // The monitor goes off half a second after the press.
@@ -295,8 +294,8 @@ TEST_F(HotkeyDispatcherTest, MaximiseAndTopMostToggleAcrossTwoWindows) {
   Press(1);
   desktop.foreground = kWindowA;  // A is no longer the last: maximised again
   Press(1);
-  EXPECT_EQ(windows.windows[kWindowA].shows, (std::vector<Show>{Show::Maximized, Show::Normal, Show::Maximized,
-                                                                 Show::Maximized}));
+  EXPECT_EQ(windows.windows[kWindowA].shows,
+            (std::vector<Show>{Show::Maximized, Show::Normal, Show::Maximized, Show::Maximized}));
   EXPECT_EQ(windows.windows[kWindowB].shows, std::vector<Show>{Show::Maximized});
 
   desktop.foreground = kWindowA;
@@ -305,8 +304,9 @@ TEST_F(HotkeyDispatcherTest, MaximiseAndTopMostToggleAcrossTwoWindows) {
   Press(2);
   Press(2);
   using T = std::pair<WindowId, bool>;
-  EXPECT_EQ(desktop.topMostCalls,
-            (std::vector<T>{{kWindowA, true}, {kWindowA, false}, {kWindowA, true}, {kWindowB, true}, {kWindowB, false}}));
+  EXPECT_EQ(
+      desktop.topMostCalls,
+      (std::vector<T>{{kWindowA, true}, {kWindowA, false}, {kWindowA, true}, {kWindowB, true}, {kWindowB, false}}));
 }
 
 TEST_F(HotkeyDispatcherTest, MouseClicksMovesAndClipboard) {
@@ -315,8 +315,8 @@ TEST_F(HotkeyDispatcherTest, MouseClicksMovesAndClipboard) {
   Pass();
   Press(1);
   Press(2);
-  EXPECT_EQ(input.clicks, (std::vector<platform::MouseButton>{platform::MouseButton::Left,
-                                                               platform::MouseButton::Right}));
+  EXPECT_EQ(input.clicks,
+            (std::vector<platform::MouseButton>{platform::MouseButton::Left, platform::MouseButton::Right}));
   input.cursor = {100, 200};
   Press(3);
   EXPECT_EQ(input.cursor, (platform::Point{100, 190}));

@@ -37,8 +37,13 @@ HotkeyRecord Rec(std::string n, std::string m, std::string c, std::string p, std
 
 TEST_F(HotkeyStoreTest, CountReadsOnlyAWholeNonNegativeNumber) {
   const std::vector<std::pair<std::string, int>> cases = {
-      {"", 0}, {"[HOT]\r\nALL=3\r\n", 3}, {"[HOT]\r\nall=2\r\n", 2}, {"[HOT]\r\nALL=\r\n", 0},
-      {"[HOT]\r\nALL=x\r\n", 0}, {"[HOT]\r\nALL=-4\r\n", 0}, {"[HOT]\r\nALL=99999999999\r\n", 0},
+      {"", 0},
+      {"[HOT]\r\nALL=3\r\n", 3},
+      {"[HOT]\r\nall=2\r\n", 2},
+      {"[HOT]\r\nALL=\r\n", 0},
+      {"[HOT]\r\nALL=x\r\n", 0},
+      {"[HOT]\r\nALL=-4\r\n", 0},
+      {"[HOT]\r\nALL=99999999999\r\n", 0},
       {"[HOT]\r\nALL=2000000\r\n", kMaxHotkeyRecords},
   };
   for (const auto& [file, count] : cases) {
@@ -122,7 +127,7 @@ TEST(ClassifyHotkey, OrderOfTheTests) {
     SystemFunction function;
   };
   const std::vector<Case> cases = {
-      {rec(">", "1"), HotkeyKind::WebAddress, VolumeUp},         // the web mark wins over every code
+      {rec(">", "1"), HotkeyKind::WebAddress, VolumeUp},  // the web mark wins over every code
       {rec("C:\\a.exe", "1", "1", "1"), HotkeyKind::WebAddress, VolumeUp},
       {rec(">"), HotkeyKind::System, VolumeUp},
       {rec("<"), HotkeyKind::System, VolumeDown},
@@ -134,12 +139,12 @@ TEST(ClassifyHotkey, OrderOfTheTests) {
       {rec("/"), HotkeyKind::System, MouseDown},
       {rec(","), HotkeyKind::System, MouseLeft},
       {rec("."), HotkeyKind::System, MouseRight},
-      {rec("jy", "", "1"), HotkeyKind::System, Mute},            // typing a step-2 code performs it
-      {rec("[", "", "", "1"), HotkeyKind::System, LeftClick},    // so does ending a process so named
-      {rec("#", "", "1"), HotkeyKind::TypeText, TypeText},       // a late code is typed
+      {rec("jy", "", "1"), HotkeyKind::System, Mute},          // typing a step-2 code performs it
+      {rec("[", "", "", "1"), HotkeyKind::System, LeftClick},  // so does ending a process so named
+      {rec("#", "", "1"), HotkeyKind::TypeText, TypeText},     // a late code is typed
       {rec("@", "", "", "1"), HotkeyKind::EndProcess, EndProcess},
       {rec("x", "", "1", "1"), HotkeyKind::EndProcess, EndProcess},
-      {rec("x", "", "", "2"), HotkeyKind::Path, VolumeUp},       // only "1" marks an end-process record
+      {rec("x", "", "", "2"), HotkeyKind::Path, VolumeUp},  // only "1" marks an end-process record
       {rec("#"), HotkeyKind::System, CloseWindow},
       {rec("%"), HotkeyKind::System, MaximiseWindow},
       {rec("("), HotkeyKind::System, TopMostWindow},

@@ -85,12 +85,13 @@ TEST(KeySequence, HostileTextNeverBreaksAndAlwaysBalancesModifiers) {
   // Deep groups, stray bytes and every special character mixed: each
   // modifier that goes down comes up again.
   const std::vector<std::string> texts = {std::string(100000, '('), std::string(5000, '+') + "a",
-                                          "+(^(%(a{b}c)d)e", "\xff\xfe{\x80}+\xc3", std::string(3000, '{'),
-                                          "+(" + std::string(2000, ')') + "^{LEFT 3"};
+                                          "+(^(%(a{b}c)d)e",        "\xff\xfe{\x80}+\xc3",
+                                          std::string(3000, '{'),   "+(" + std::string(2000, ')') + "^{LEFT 3"};
   for (const auto& text : texts) {
     int held[3] = {0, 0, 0};
     for (const auto& e : ParseKeySequence(text)) {
-      if (e.kind == KeyEvent::Kind::Key && e.code >= kVkShift && e.code <= kVkMenu) held[e.code - kVkShift] += e.up ? -1 : 1;
+      if (e.kind == KeyEvent::Kind::Key && e.code >= kVkShift && e.code <= kVkMenu)
+        held[e.code - kVkShift] += e.up ? -1 : 1;
       for (int h : held) ASSERT_GE(h, 0);
     }
     for (int h : held) EXPECT_EQ(h, 0) << text.substr(0, 20);

@@ -173,8 +173,8 @@ TEST_F(HotkeysWin32, SuspendingLeavesOnlyItselfAndResumingRestoresAll) {
 // A top-level test window with an edit control filling it.
 struct TestWindow {
   explicit TestWindow(const wchar_t* title) {
-    hwnd = CreateWindowExW(0, L"STATIC", title, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 300, 200, nullptr,
-                           nullptr, nullptr, nullptr);
+    hwnd = CreateWindowExW(0, L"STATIC", title, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 300, 200, nullptr, nullptr,
+                           nullptr, nullptr);
     edit = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, 5, 5, 280, 24, hwnd, nullptr,
                            nullptr, nullptr);
   }
@@ -205,8 +205,7 @@ TEST_F(HotkeysWin32, TypedTextWithModifiersAndChineseArrivesExactly) {
   ASSERT_TRUE(Register());
   PressKeys({VK_CONTROL, VK_MENU, 'T'});
   const std::wstring expected = L"AX中文Bc剪+1";
-  EXPECT_TRUE(PumpUntil([&] { return WindowText(w.edit) == expected; }, 10000))
-      << Narrow(WindowText(w.edit));
+  EXPECT_TRUE(PumpUntil([&] { return WindowText(w.edit) == expected; }, 10000)) << Narrow(WindowText(w.edit));
   // Nothing stays held.
   for (int vk : {VK_SHIFT, VK_CONTROL, VK_MENU}) EXPECT_FALSE(GetAsyncKeyState(vk) & 0x8000) << vk;
 }

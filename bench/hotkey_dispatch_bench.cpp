@@ -8,23 +8,13 @@
 
 #include "core/ini_document.h"
 #include "hotkeys/hotkey_dispatcher.h"
-#include "tests/fakes/fakes.h"
-#include "tests/fakes/hotkey_fakes.h"
+#include "tests/fakes/hotkey_rig.h"
+#include "tests/fakes/idle_hotkey_host.h"
 
 namespace pelvane {
 namespace {
 
 constexpr int kRecords = 200;
-const std::string kIni = "C:\\Pelvane\\TOLV.INI";
-
-struct NoHost : HotkeyHost {
-  void ShowPanel() override {}
-  void HidePanel() override {}
-  void CloseSettingsDialog() override {}
-  void HideTaskEditor() override {}
-  void RemoveTrayIcon() override {}
-  void QuitProgram() override {}
-};
 
 std::string HotSection() {
   std::string ini = "[TOLV]\r\nyj=1\r\n[HOT]\r\nALL=" + std::to_string(kRecords) + "\r\n";
@@ -45,28 +35,16 @@ double NanosPerCall(F f, int calls) {
 }
 
 void BM_HotkeyDispatch(benchmark::State& state) {
-  fakes::FakeFileSystem fs;
+  fakes::HotkeyRig<fakes::IdleHotkeyHost> rig;
   const std::string bytes = HotSection();
-  fs.Put(kIni, bytes);
-  IniStore store(fs);
-  Settings settings(store, kIni);
-  fakes::FakeTimers timers;
-  fakes::FakeGlobalHotkeys hotkeys;
-  fakes::FakeInput input;
-  fakes::FakeDesktop desktop;
-  fakes::FakeWindowManager windows;
-  fakes::FakeShell shell;
-  fakes::FakeProcesses processes;
-  RunFlags flags;
-  NoHost host;
-  HotkeyDispatcher dispatcher(
-      HotkeyServices{settings, timers, hotkeys, input, desktop, windows, shell, fs, processes, flags, host});
+  rig.fs.Put(fakes::kRigIni, bytes);
+  HotkeyDispatcher& dispatcher = rig.dispatcher;
   dispatcher.StartRegistration();
-  timers.Advance(kRegistrationPeriodMs);
+  rig.timers.Advance(kRegistrationPeriodMs);
 
   auto press = [&] {
     dispatcher.OnHotkey(kRecords);
-    shell.requests.clear();
+    rig.shell.requests.clear();
   };
   auto readSection = [&] { benchmark::DoNotOptimize(IniDocument::FromBytes(bytes).Get("HOT", "ALL")); };
   double dispatchNs = 0, readNs = 0;

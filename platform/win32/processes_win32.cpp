@@ -1,7 +1,8 @@
 #include "platform/win32/processes_win32.h"
 
-#include <tlhelp32.h>
 #include <windows.h>
+// After windows.h, which it needs.
+#include <tlhelp32.h>
 
 #include "platform/win32/handle.h"
 #include "platform/win32/wide.h"

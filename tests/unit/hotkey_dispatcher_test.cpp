@@ -5,8 +5,7 @@
 #include "hotkeys/hotkey_dispatcher.h"
 #include "hotkeys/key_sequence.h"
 #include "platform/codepage.h"
-#include "tests/fakes/fakes.h"
-#include "tests/fakes/hotkey_fakes.h"
+#include "tests/fakes/hotkey_rig.h"
 
 namespace pelvane {
 namespace {
@@ -14,7 +13,7 @@ namespace {
 using platform::Show;
 using platform::WindowId;
 
-const std::string kIni = "C:\\Pelvane\\TOLV.INI";
+const std::string& kIni = fakes::kRigIni;
 constexpr WindowId kPanel = 0x100, kWindowA = 0x200, kWindowB = 0x300;
 constexpr int kF1 = 112;
 
@@ -33,13 +32,9 @@ struct Rec {
   std::string target, modifiers = "", webMark = "", typingMark = "", endMark = "";
 };
 
-class HotkeyDispatcherTest : public testing::Test {
+class HotkeyDispatcherTest : public testing::Test, protected fakes::HotkeyRig<RecordingHost> {
  protected:
-  HotkeyDispatcherTest()
-      : store(fs),
-        settings(store, kIni),
-        dispatcher(
-            HotkeyServices{settings, timers, hotkeys, input, desktop, windows, shell, fs, processes, flags, host}) {
+  HotkeyDispatcherTest() {
     dispatcher.SetPanel(kPanel);
     for (WindowId w : {kPanel, kWindowA, kWindowB}) windows.windows[w] = {};
   }
@@ -71,20 +66,6 @@ class HotkeyDispatcherTest : public testing::Test {
     Pass();
     return Press(1);
   }
-
-  fakes::FakeFileSystem fs;
-  IniStore store;
-  Settings settings;
-  fakes::FakeTimers timers;
-  fakes::FakeGlobalHotkeys hotkeys;
-  fakes::FakeInput input;
-  fakes::FakeDesktop desktop;
-  fakes::FakeWindowManager windows;
-  fakes::FakeShell shell;
-  fakes::FakeProcesses processes;
-  RunFlags flags;
-  RecordingHost host;
-  HotkeyDispatcher dispatcher;
 };
 
 TEST_F(HotkeyDispatcherTest, PassRegistersEveryRecordAndStops) {

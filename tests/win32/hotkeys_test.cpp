@@ -12,6 +12,7 @@
 #include "platform/win32/processes_win32.h"
 #include "platform/win32/services_win32.h"
 #include "shell/win/panel_window.h"
+#include "tests/fakes/idle_hotkey_host.h"
 #include "tests/support/win_support.h"
 
 namespace pelvane::win32 {
@@ -31,15 +32,6 @@ PanelWindow& Panel() {
   EXPECT_TRUE(created);
   return panel;
 }
-
-struct CountingHost : HotkeyHost {
-  void ShowPanel() override {}
-  void HidePanel() override {}
-  void CloseSettingsDialog() override {}
-  void HideTaskEditor() override {}
-  void RemoveTrayIcon() override {}
-  void QuitProgram() override {}
-};
 
 // Runs the message loop of this thread until the condition holds.
 bool PumpUntil(const std::function<bool()>& condition, int timeoutMs = 5000) {
@@ -130,7 +122,7 @@ class HotkeysWin32 : public ::testing::Test {
   Shell shell_;
   Processes processes_;
   RunFlags flags_;
-  CountingHost host_;
+  fakes::IdleHotkeyHost host_;
   HotkeyDispatcher dispatcher_;
   HotkeyFilter filter_;
   CountingFilter behind_;

@@ -1,8 +1,9 @@
 // Start-up time (start to a visible top-level window) and memory of a
 // program, against a minimal Win32 window program measured in the same run.
 // Usage: startup_bench <program.exe> <minimal_window.exe> [runs]
-#include <psapi.h>
 #include <windows.h>
+// After windows.h, which it needs.
+#include <psapi.h>
 
 #include <algorithm>
 #include <cstdio>

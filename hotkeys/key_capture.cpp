@@ -38,7 +38,7 @@ void KeyCapture::KeyDown(int code, int mask) {
 void KeyCapture::KeyUp(int code, int mask) {
   mask &= kMaskShift | kMaskCtrl | kMaskAlt;
   if (lastKeyName_.empty() && mask == 0) {
-    lastKeyName_.assign(1, '1');  // GCC 12 warns falsely on = "1" here
+    lastKeyName_ = "1";
     combination_.clear();
     winHeld_ = false;
   }

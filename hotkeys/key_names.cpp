@@ -104,7 +104,6 @@ std::string KeyName(int code) {
       break;
   }
   if ((code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z')) return std::string(1, static_cast<char>(code));
-  // Appended, not concatenated: GCC 12 warns falsely on "x" + std::string.
   std::string name;
   if (code >= 96 && code <= 105) name.append("小 ").append(std::to_string(code - 96));
   if (code >= 112 && code <= 123) name.append("F").append(std::to_string(code - 111));

@@ -140,6 +140,14 @@ TEST_F(HotkeysWin32, RealKeyPressStartsThePathInItsFolder) {
   ASSERT_EQ(runs.size(), 1u);
   EXPECT_EQ(runs[0], "cwd=" + Narrow(dir_ / L"tools") + "|args=");
   EXPECT_EQ(behind_.hotkeys, 1);  // the message went on to the filters behind
+
+  // The drop receiver behind is stopped and started again (as the opacity
+  // setting does): the dispatcher stays in front and both see the press.
+  panel_.RemoveFilter(&behind_);
+  panel_.AddFilter(&behind_);
+  PressKeys({VK_CONTROL, VK_MENU, VK_F9});
+  EXPECT_TRUE(PumpUntil([&] { return ReadLogLines(markerLog_).size() == 2; }, 10000));
+  EXPECT_EQ(behind_.hotkeys, 2);
 }
 
 TEST_F(HotkeysWin32, SuspendingLeavesOnlyItselfAndResumingRestoresAll) {

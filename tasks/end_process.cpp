@@ -8,7 +8,7 @@ bool EndProcessByName(platform::Processes& processes, std::string_view name) {
   if (name.empty()) return false;
   const std::string wanted = AsciiLower(name);
   for (const auto& p : processes.Snapshot()) {
-    if (AsciiLower(p.name).starts_with(wanted)) return processes.Terminate(p.id);
+    if (AsciiLower(TrimProfileSpace(p.name)).starts_with(wanted)) return processes.Terminate(p.id);
   }
   return false;
 }

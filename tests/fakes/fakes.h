@@ -13,8 +13,12 @@
 #include "core/text.h"
 #include "platform/clock.h"
 #include "platform/environment.h"
+#include "platform/file_operations.h"
 #include "platform/file_system.h"
+#include "platform/media_player.h"
+#include "platform/power.h"
 #include "platform/process.h"
+#include "platform/processes.h"
 #include "platform/registry.h"
 #include "platform/shell.h"
 #include "platform/timers.h"
@@ -138,6 +142,65 @@ class FakeTimers : public platform::Timers {
   Id Start(int milliseconds, std::function<void()> callback, bool once);
   std::map<Id, Entry> entries_;
   Id nextId_ = 1;
+};
+
+// A clock that follows the fake timers' virtual time from `start`; moving
+// `offsetMs` sets the clock forward or back as a user would.
+class FakeTimedClock : public platform::Clock {
+ public:
+  FakeTimedClock(const FakeTimers& timers, platform::LocalTime start) : timers_(timers), start_(start) {}
+  platform::LocalTime Now() override;
+  long long offsetMs = 0;
+
+ private:
+  const FakeTimers& timers_;
+  platform::LocalTime start_;
+};
+
+// Processes by id in snapshot order; Terminate removes one.
+class FakeProcesses : public platform::Processes {
+ public:
+  std::vector<platform::ProcessEntry> Snapshot() override { return running; }
+  bool Terminate(std::uint32_t id) override;
+  std::vector<platform::ProcessEntry> running;
+  std::vector<std::uint32_t> terminated;
+};
+
+class FakePower : public platform::Power {
+ public:
+  void EnableShutdownPrivilege() override { ++privilegeRequests; }
+  void ExitWindows(unsigned flags) override { exits.push_back(flags); }
+  int privilegeRequests = 0;
+  std::vector<unsigned> exits;
+};
+
+class FakeFileOperations : public platform::FileOperations {
+ public:
+  bool Run(const platform::FileOperationRequest& request) override {
+    requests.push_back(request);
+    return true;
+  }
+  std::string ExistingFileName(const std::string& path) override {
+    auto it = fileNames.find(path);
+    return it == fileNames.end() ? std::string() : it->second;
+  }
+  std::vector<platform::FileOperationRequest> requests;
+  std::map<std::string, std::string> fileNames;  // path -> name of the file it denotes
+};
+
+class FakeMediaPlayer : public platform::MediaPlayer {
+ public:
+  struct Play {
+    std::string file;
+    std::optional<int> volume, playCount;
+    bool operator==(const Play&) const = default;
+  };
+  void Play(const std::string& file, std::optional<int> volume, std::optional<int> playCount) override {
+    plays.push_back({file, volume, playCount});
+  }
+  void Stop() override { ++stops; }
+  std::vector<struct Play> plays;
+  int stops = 0;
 };
 
 }  // namespace pelvane::fakes

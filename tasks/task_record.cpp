@@ -1,0 +1,57 @@
+#include "tasks/task_record.h"
+
+#include <algorithm>
+
+#include "core/numbers.h"
+#include "core/settings_keys.h"
+#include "tasks/task_keys.h"
+
+namespace pelvane {
+using keys::kTasks;
+using keys::kTaskBound;
+
+namespace {
+std::string Key(int n, std::string_view suffix) { return DecimalText(n) + std::string(suffix); }
+}  // namespace
+
+std::string TaskRecords::Read(int n, std::string_view suffix) { return settings_.ReadIniValue(kTasks, Key(n, suffix)); }
+
+bool TaskRecords::Write(int n, std::string_view suffix, std::string_view value) {
+  return settings_.WriteIniValue(kTasks, Key(n, suffix), value);
+}
+
+bool TaskRecords::Remove(int n, std::string_view suffix) { return settings_.RemoveIniKey(kTasks, Key(n, suffix)); }
+
+int TaskRecords::ScanBound() {
+  const auto bound = ParseWholeNumber(settings_.ReadIniValue(kTasks, kTaskBound));
+  return bound ? std::clamp(*bound, 0, kLastTaskNumber) : 0;
+}
+
+int TaskRecords::AllocateNumber() {
+  for (int n = 1; n <= kLastTaskNumber; ++n) {
+    if (!InUse(n)) return n;
+  }
+  return 0;
+}
+
+void TaskRecords::BumpBound(int n) {
+  if (InUse(n + 1)) return;
+  const auto bound = ParseWholeNumberIn(settings_.ReadIniValue(kTasks, kTaskBound), 0, kLastTaskNumber);
+  const int raised = std::min((bound ? *bound : 0) + 1, kLastTaskNumber);
+  settings_.WriteIniValue(kTasks, kTaskBound, DecimalText(raised));
+}
+
+void TaskRecords::SetEnabled(int n, bool enabled) {
+  if (enabled) {
+    Write(n, task_keys::kEnabled, "1");
+  } else {
+    Remove(n, task_keys::kEnabled);
+  }
+}
+
+void TaskRecords::Delete() {
+  for (auto suffix : task_keys::kAllFields) Remove(current, suffix);
+  MarkFinished();
+}
+
+}  // namespace pelvane

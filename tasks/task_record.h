@@ -1,0 +1,58 @@
+// The task record over section JH: fields of task n under the keys n+suffix,
+// the current task number that dl, h and the after-run rule act on, and the
+// in-memory run state of each task.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/settings.h"
+
+namespace pelvane {
+
+inline constexpr int kLastTaskNumber = 352;
+// The scheduler keeps tasks 1 to 100 only; higher numbers never run.
+inline constexpr int kSchedulerCapacity = 100;
+
+enum class RunState : std::uint8_t { Idle = 0, Repeating = 1, Finished = 2 };
+
+class TaskRecords {
+ public:
+  explicit TaskRecords(Settings& settings) : settings_(settings) {}
+
+  std::string Read(int n, std::string_view suffix);
+  bool Write(int n, std::string_view suffix, std::string_view value);
+  bool Remove(int n, std::string_view suffix);
+  bool InUse(int n) { return !Read(n, "t").empty(); }
+
+  // The scan bound ALL as a number within 0..352 (0 when missing or damaged).
+  int ScanBound();
+  // The lowest free number, or 0 when every number is in use.
+  int AllocateNumber();
+  // Raises ALL by one when n is the last number in use.
+  void BumpBound(int n);
+  void SetEnabled(int n, bool enabled);
+
+  // The task that dl and h act on.
+  int current = 0;
+  // dl: removes every key of the current task, then h.
+  void Delete();
+  // h: the current task is finished.
+  void MarkFinished() { SetState(current, RunState::Finished); }
+
+  RunState State(int n) const { return InTable(n) ? states_[n] : RunState::Idle; }
+  void SetState(int n, RunState state) {
+    if (InTable(n)) states_[n] = state;
+  }
+  static bool InTable(int n) { return n >= 1 && n <= kSchedulerCapacity; }
+
+  Settings& settings() { return settings_; }
+
+ private:
+  Settings& settings_;
+  std::array<RunState, kSchedulerCapacity + 1> states_{};
+};
+
+}  // namespace pelvane

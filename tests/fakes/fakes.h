@@ -190,16 +190,16 @@ class FakeFileOperations : public platform::FileOperations {
 
 class FakeMediaPlayer : public platform::MediaPlayer {
  public:
-  struct Play {
+  struct PlayRequest {
     std::string file;
     std::optional<int> volume, playCount;
-    bool operator==(const Play&) const = default;
+    bool operator==(const PlayRequest&) const = default;
   };
   void Play(const std::string& file, std::optional<int> volume, std::optional<int> playCount) override {
     plays.push_back({file, volume, playCount});
   }
   void Stop() override { ++stops; }
-  std::vector<struct Play> plays;
+  std::vector<PlayRequest> plays;
   int stops = 0;
 };
 

@@ -11,7 +11,7 @@ class Power {
   virtual ~Power() = default;
   // Enables the shutdown privilege of the process's token; results ignored.
   virtual void EnableShutdownPrivilege() = 0;
-  virtual void ExitWindows(unsigned flags) = 0;
+  virtual void ExitSession(unsigned flags) = 0;
 };
 
 }  // namespace pelvane::platform

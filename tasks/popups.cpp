@@ -29,7 +29,7 @@ void Countdown::Tick() {
   if (!running_) return;
   if (--remaining_ > 0) return;
   running_ = false;
-  power_.ExitWindows(PowerFlags(mode_));
+  power_.ExitSession(PowerFlags(mode_));
 }
 
 }  // namespace pelvane

@@ -13,6 +13,9 @@ enum PowerMode : int { kPowerShutDown = 0, kPowerRestart = 1, kPowerLogOff = 2 }
 // ExitWindowsEx flags of a mode: only shutting down forces programs closed.
 unsigned PowerFlags(int mode);
 
+// Where the process picker puts the picked name.
+enum class PickerTarget : int { TaskCheckName = 1, TaskEndName = 2, HotkeyEndName = 3 };
+
 // The reminder window's history: one line per reminder while it is open.
 class ReminderHistory {
  public:
@@ -38,7 +41,7 @@ class Countdown {
   // One second has passed: at 0 the power action runs and counting stops.
   void Tick();
   // "确定": acts at once and leaves the counting as it is.
-  void Confirm() { power_.ExitWindows(PowerFlags(mode_)); }
+  void Confirm() { power_.ExitSession(PowerFlags(mode_)); }
   // "取消" or closing the window.
   void Cancel() { running_ = false; }
 

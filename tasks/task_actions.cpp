@@ -80,7 +80,7 @@ void TaskActions::PowerAction(int n, int mode) {
   s_.power.EnableShutdownPrivilege();
   const std::string countdown = s_.records.Read(n, k::kCountdown);
   if (countdown.empty()) {
-    s_.power.ExitWindows(PowerFlags(mode));
+    s_.power.ExitSession(PowerFlags(mode));
     return;
   }
   // A damaged countdown never turns into a shutdown without warning.

@@ -10,10 +10,26 @@ Program::Program()
       hotkeys_(HotkeyServices{settings_, timers_, globalHotkeys_, input_, desktop_, windowManager_, shell_, fs_,
                               processes_, runFlags_, *this}),
       hotkeyFilter_(hotkeys_),
-      panel_(*this) {}
+      taskRecords_(settings_),
+      taskWindows_(process_, power_),
+      taskActions_(TaskActionServices{taskRecords_, shell_, processes_, fileOperations_, power_, player_, fs_, env_,
+                                      clock_, taskWindows_,
+                                      [this](bool hold) {
+                                        if (hold) {
+                                          startup_.HoldMarker();
+                                        } else {
+                                          startup_.ReleaseMarker();
+                                        }
+                                      }}),
+      scheduler_(taskRecords_, taskActions_, clock_, timers_),
+      panel_(*this) {
+  taskWindows_.closeSettingsDialog = [this] { CloseSettingsDialog(); };
+}
 
 bool Program::Start() {
   if (!panel_.Create()) return false;
+  taskWindows_.Create(panel_.Handle());
+  taskActions_.SetPanel(reinterpret_cast<platform::WindowId>(panel_.Handle()));
   globalHotkeys_.SetWindow(panel_.Handle());
   hotkeys_.SetPanel(reinterpret_cast<platform::WindowId>(panel_.Handle()));
   // First in line: whatever filters come later, every hotkey press passes here.
@@ -48,11 +64,11 @@ void Program::RefillGroupListAndSelectFirst() {}
 void Program::StartHotkeyRegistration() { hotkeys_.StartRegistration(); }
 void Program::EnterTrayState() {}
 void Program::AddTrayIcon() {}
-void Program::StartStartDelayCounter() {}
-void Program::LoadTaskTable() {}
+void Program::StartStartDelayCounter() { scheduler_.StartStartDelayCounter(); }
+void Program::LoadTaskTable() { scheduler_.LoadTaskTable(); }
 void Program::StartWebWindowMaximizer() {}
 void Program::SetPointerMoveStep(int step) { hotkeys_.SetPointerMoveStep(step); }
-void Program::StartSchedulerTick() {}
+void Program::StartSchedulerTick() { scheduler_.StartMinuteClock(); }
 void Program::RemoveTrayIcon() {}
 
 void Program::HidePanel() { panel_.Hide(); }

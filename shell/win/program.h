@@ -15,7 +15,10 @@
 #include "platform/win32/hotkey_services_win32.h"
 #include "platform/win32/processes_win32.h"
 #include "platform/win32/services_win32.h"
+#include "platform/win32/task_services_win32.h"
 #include "shell/win/panel_window.h"
+#include "tasks/scheduler.h"
+#include "tasks/win/task_windows_win.h"
 
 namespace pelvane::win32 {
 
@@ -56,6 +59,8 @@ class Program final : public StartupSteps, public PanelWindow::Events, public Ho
 
   // HotkeyHost (HidePanel and RemoveTrayIcon above serve it too).
   void ShowPanel() override;
+  // Also closed when a reminder or countdown comes up; a no-op until the
+  // settings dialog exists.
   void CloseSettingsDialog() override;
   void HideTaskEditor() override;
   void QuitProgram() override;
@@ -74,6 +79,9 @@ class Program final : public StartupSteps, public PanelWindow::Events, public Ho
   Input input_;
   Desktop desktop_;
   Processes processes_;
+  Power power_;
+  FileOperations fileOperations_;
+  MediaPlayer player_;
   // Logic.
   IniStore store_;
   Settings settings_;
@@ -82,6 +90,10 @@ class Program final : public StartupSteps, public PanelWindow::Events, public Ho
   RunFlags runFlags_;
   HotkeyDispatcher hotkeys_;
   HotkeyFilter hotkeyFilter_;
+  TaskRecords taskRecords_;
+  TaskWindowsWin taskWindows_;
+  TaskActions taskActions_;
+  Scheduler scheduler_;
   // Windows.
   PanelWindow panel_;
 };

@@ -169,7 +169,7 @@ class FakeProcesses : public platform::Processes {
 class FakePower : public platform::Power {
  public:
   void EnableShutdownPrivilege() override { ++privilegeRequests; }
-  void ExitWindows(unsigned flags) override { exits.push_back(flags); }
+  void ExitSession(unsigned flags) override { exits.push_back(flags); }
   int privilegeRequests = 0;
   std::vector<unsigned> exits;
 };

@@ -1,0 +1,40 @@
+// The task windows behind the interface the task actions use.
+#pragma once
+
+#include <functional>
+
+#include "tasks/task_windows.h"
+#include "tasks/win/countdown_window.h"
+#include "tasks/win/process_picker.h"
+#include "tasks/win/reminder_window.h"
+
+namespace pelvane::win32 {
+
+class TaskWindowsWin final : public TaskWindows {
+ public:
+  TaskWindowsWin(platform::Process& process, platform::Power& power) : reminder_(process), countdown_(power) {}
+  bool Create(HWND owner) {
+    return reminder_.Create(owner) && countdown_.Create(owner) && picker_.Create(owner);
+  }
+  void ShowReminder(const std::string& text, const std::string& minuteText) override {
+    reminder_.ShowText(text, minuteText);
+  }
+  void CloseReminder() override { reminder_.Close(); }
+  void ShowCountdown(int mode, int seconds) override { countdown_.Start(mode, seconds); }
+  void CloseCountdown() override { countdown_.Close(); }
+  void ClosePicker() override { picker_.Close(); }
+  // The settings dialog does not exist yet; its owner fills this hook.
+  void CloseSettingsDialog() override {
+    if (closeSettingsDialog) closeSettingsDialog();
+  }
+  ProcessPicker& Picker() { return picker_; }
+
+  std::function<void()> closeSettingsDialog;
+
+ private:
+  ReminderWindow reminder_;
+  CountdownWindow countdown_;
+  ProcessPicker picker_;
+};
+
+}  // namespace pelvane::win32

@@ -124,7 +124,9 @@ void MediaPlayer::Stop() {
 LRESULT CALLBACK MediaPlayer::WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   if (msg == MM_MCINOTIFY) {
     auto* self = reinterpret_cast<MediaPlayer*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    // A play that ended starts the next one; one that failed ends playing.
     if (self && self->open_ && wp == MCI_NOTIFY_SUCCESSFUL && !self->PlayOnce()) self->Stop();
+    if (self && self->open_ && wp == MCI_NOTIFY_FAILURE) self->Stop();
     return 0;
   }
   return DefWindowProcW(hwnd, msg, wp, lp);

@@ -64,6 +64,8 @@ class Program final : public StartupSteps, public PanelWindow::Events, public Ho
   void CloseSettingsDialog() override;
   void HideTaskEditor() override;
   void QuitProgram() override;
+  // The panel menu's 停止音乐.
+  void StopReminderMusic() { player_.Stop(); }
 
  private:
   // Platform services.

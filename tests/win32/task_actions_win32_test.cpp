@@ -2,6 +2,9 @@
 // real file operations inside a temporary folder, the cleanup batch's bytes.
 #include <gtest/gtest.h>
 
+#include <windows.h>
+#include <mmsystem.h>
+
 #include <algorithm>
 
 #include "core/ini_store.h"
@@ -223,6 +226,44 @@ TEST(TaskActionsWin32, CleanupBatchBytesAreCodePage936LineByLine) {
   t.actions.Cleanup();
   EXPECT_EQ(t.shell.requests.size(), 1u);
   EXPECT_FALSE(Exists(dir / L"missing\\lj.bat"));
+}
+
+}  // namespace
+}  // namespace pelvane
+
+namespace pelvane {
+namespace {
+
+// A short silent PCM wave file.
+std::string SilentWave(int milliseconds) {
+  const std::uint32_t rate = 8000, samples = rate * static_cast<std::uint32_t>(milliseconds) / 1000;
+  auto u32 = [](std::uint32_t v) { return std::string(reinterpret_cast<const char*>(&v), 4); };
+  auto u16 = [](std::uint16_t v) { return std::string(reinterpret_cast<const char*>(&v), 2); };
+  return "RIFF" + u32(36 + samples) + "WAVEfmt " + u32(16) + u16(1) + u16(1) + u32(rate) + u32(rate) + u16(1) +
+         u16(8) + "data" + u32(samples) + std::string(samples, '\x80');
+}
+
+TEST(MediaPlayerWin32, PlaysAFileItsCountOfTimesAndStops) {
+  testing_support::TempFolder dir;
+  testing_support::WriteBytes(dir / L"beep.wav", SilentWave(200));
+  if (waveOutGetNumDevs() == 0) GTEST_SKIP() << "no audio device here";
+  win32::MediaPlayer player;
+  player.Play(testing_support::Narrow(dir / L"beep.wav"), -3000, 2);
+  EXPECT_TRUE(player.Playing());
+  // Two plays of 200 ms end by themselves.
+  EXPECT_TRUE(testing_support::WaitFor(
+      [&] {
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+        return !player.Playing();
+      },
+      10000));
+  player.Play(testing_support::Narrow(dir / L"beep.wav"), std::nullopt, 1000);
+  EXPECT_TRUE(player.Playing());
+  player.Stop();
+  EXPECT_FALSE(player.Playing());
+  player.Play(testing_support::Narrow(dir / L"missing.wav"), std::nullopt, 1);
+  EXPECT_FALSE(player.Playing());
 }
 
 }  // namespace

@@ -10,8 +10,8 @@ namespace pelvane::platform {
 
 // Operations and flags with the shell's numbers.
 inline constexpr unsigned kFileMove = 1, kFileCopy = 2, kFileDelete = 3;
-inline constexpr unsigned kFofSilent = 0x4, kFofNoConfirmation = 0x10, kFofAllowUndo = 0x40,
-                          kFofNoConfirmMkdir = 0x200, kFofNoErrorUi = 0x400;
+inline constexpr unsigned kFofSilent = 0x4, kFofNoConfirmation = 0x10, kFofAllowUndo = 0x40, kFofNoConfirmMkdir = 0x200,
+                          kFofNoErrorUi = 0x400;
 
 struct FileOperationRequest {
   WindowId owner = 0;

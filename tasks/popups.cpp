@@ -6,9 +6,12 @@ namespace pelvane {
 
 unsigned PowerFlags(int mode) {
   switch (mode) {
-    case kPowerRestart: return platform::kExitReboot;
-    case kPowerLogOff: return platform::kExitLogOff;
-    default: return platform::kExitPowerOff | platform::kExitForce;
+    case kPowerRestart:
+      return platform::kExitReboot;
+    case kPowerLogOff:
+      return platform::kExitLogOff;
+    default:
+      return platform::kExitPowerOff | platform::kExitForce;
   }
 }
 

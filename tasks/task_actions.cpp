@@ -122,11 +122,20 @@ void TaskActions::FileOperation(const TaskEntry& task) {
     request.to = task.destination + "\0\0"s;
   }
   switch (*mode) {
-    case 0: request.flags = platform::kFofNoConfirmation | platform::kFofNoErrorUi; break;
-    case 1: request.flags = platform::kFofNoConfirmation | platform::kFofAllowUndo | platform::kFofNoErrorUi; break;
-    case 3: request.flags = platform::kFofNoConfirmation | platform::kFofNoErrorUi; break;
-    case 4: request.flags = platform::kFofNoConfirmMkdir | platform::kFofNoErrorUi; break;
-    default: break;
+    case 0:
+      request.flags = platform::kFofNoConfirmation | platform::kFofNoErrorUi;
+      break;
+    case 1:
+      request.flags = platform::kFofNoConfirmation | platform::kFofAllowUndo | platform::kFofNoErrorUi;
+      break;
+    case 3:
+      request.flags = platform::kFofNoConfirmation | platform::kFofNoErrorUi;
+      break;
+    case 4:
+      request.flags = platform::kFofNoConfirmMkdir | platform::kFofNoErrorUi;
+      break;
+    default:
+      break;
   }
   if (!task.noProgress.empty()) {
     request.flags = platform::kFofNoConfirmation | platform::kFofSilent | platform::kFofNoErrorUi;

@@ -7,8 +7,8 @@
 #include "tasks/task_keys.h"
 
 namespace pelvane {
-using keys::kTasks;
 using keys::kTaskBound;
+using keys::kTasks;
 
 namespace {
 std::string Key(int n, std::string_view suffix) { return DecimalText(n) + std::string(suffix); }

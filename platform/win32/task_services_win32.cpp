@@ -100,10 +100,10 @@ void MediaPlayer::Play(const std::string& file, std::optional<int> volume, std::
   Stop();
   if (file.empty()) return;
   const std::wstring quoted = L"\"" + Widen(file) + L"\"";
-  open_ = Mci(L"open " + quoted + L" type mpegvideo alias " + kAlias) ||
-          Mci(L"open " + quoted + L" alias " + kAlias);
+  open_ = Mci(L"open " + quoted + L" type mpegvideo alias " + kAlias) || Mci(L"open " + quoted + L" alias " + kAlias);
   if (!open_) return;
-  if (volume) Mci(std::wstring(L"setaudio ") + kAlias + L" volume to " + std::to_wstring(platform::LinearVolume(*volume)));
+  if (volume)
+    Mci(std::wstring(L"setaudio ") + kAlias + L" volume to " + std::to_wstring(platform::LinearVolume(*volume)));
   remaining_ = playCount ? *playCount : 1;
   if (!PlayOnce()) Stop();
 }

@@ -26,9 +26,9 @@ bool CountdownWindow::Create(HWND owner) {
   const int buttonY = client.bottom - buttonH - gap;
   label_ = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_CENTER | SS_CENTERIMAGE, 0, 0, client.right,
                            buttonY - gap, hwnd_, nullptr, instance, nullptr);
-  cancel_ = CreateWindowExW(0, L"BUTTON", Widen(task_keys::kCancelText).c_str(), WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON,
-                            gap * 2, buttonY, buttonW, buttonH, hwnd_, reinterpret_cast<HMENU>(kCancelId), instance,
-                            nullptr);
+  cancel_ =
+      CreateWindowExW(0, L"BUTTON", Widen(task_keys::kCancelText).c_str(), WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON,
+                      gap * 2, buttonY, buttonW, buttonH, hwnd_, reinterpret_cast<HMENU>(kCancelId), instance, nullptr);
   confirm_ = CreateWindowExW(0, L"BUTTON", Widen(task_keys::kConfirmText).c_str(),
                              WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, client.right - gap * 2 - buttonW, buttonY, buttonW,
                              buttonH, hwnd_, reinterpret_cast<HMENU>(kConfirmId), instance, nullptr);

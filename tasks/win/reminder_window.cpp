@@ -15,8 +15,8 @@ ReminderWindow::~ReminderWindow() {
 }
 
 bool ReminderWindow::Create(HWND owner) {
-  if (!PopupWindow::Create(kReminderClass, task_keys::kReminderCaption, WS_CAPTION | WS_SYSMENU, 285, 131,
-                           kBackground, owner)) {
+  if (!PopupWindow::Create(kReminderClass, task_keys::kReminderCaption, WS_CAPTION | WS_SYSMENU, 285, 131, kBackground,
+                           owner)) {
     return false;
   }
   RECT client;

@@ -13,9 +13,7 @@ namespace pelvane::win32 {
 class TaskWindowsWin final : public TaskWindows {
  public:
   TaskWindowsWin(platform::Process& process, platform::Power& power) : reminder_(process), countdown_(power) {}
-  bool Create(HWND owner) {
-    return reminder_.Create(owner) && countdown_.Create(owner) && picker_.Create(owner);
-  }
+  bool Create(HWND owner) { return reminder_.Create(owner) && countdown_.Create(owner) && picker_.Create(owner); }
   void ShowReminder(const std::string& text, const std::string& minuteText) override {
     reminder_.ShowText(text, minuteText);
   }

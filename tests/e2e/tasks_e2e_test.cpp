@@ -90,8 +90,8 @@ TEST_F(Tasks, DailyTaskAtTheCurrentMinuteStartsItsProgramAtStartUp) {
   CreateDirectoryW((Folder() + L"\\tools").c_str(), nullptr);
   ASSERT_TRUE(CopyFileW(MarkerProgram().c_str(), program.c_str(), FALSE));
   const SYSTEMTIME now = SafeNow();
-  WriteIni(std::string(kQuietStart) + "[JH]\r\nALL=1\r\n1p=" + Narrow(program) + "\r\n1m=marker\r\n1t=" +
-           MinuteText(now) + "\r\n1r=1\r\n1ms=2\r\n1ws=1\r\n1j=\r\n");
+  WriteIni(std::string(kQuietStart) + "[JH]\r\nALL=1\r\n1p=" + Narrow(program) +
+           "\r\n1m=marker\r\n1t=" + MinuteText(now) + "\r\n1r=1\r\n1ms=2\r\n1ws=1\r\n1j=\r\n");
   Child pelvane = StartPelvane();
   ASSERT_NE(WaitForPanel(pelvane), nullptr);
   ASSERT_TRUE(WaitFor([&] { return !MarkerRuns().empty(); }, 10000));

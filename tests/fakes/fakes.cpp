@@ -149,7 +149,9 @@ void CivilFromDays(long long z, int& y, int& m, int& d) {
 
 platform::LocalTime FakeTimedClock::Now() {
   const long long startMs = (DaysFromCivil(start_.year, start_.month, start_.day) * 86400LL + start_.hour * 3600LL +
-                             start_.minute * 60LL + start_.second) * 1000LL + start_.millisecond;
+                             start_.minute * 60LL + start_.second) *
+                                1000LL +
+                            start_.millisecond;
   const long long ms = startMs + timers_.now + offsetMs;
   long long days = ms / 86400000LL;
   long long rest = ms % 86400000LL;

@@ -64,16 +64,19 @@ TEST(Scheduler, CalendarKindsFireOnlyOnTheirDay) {
   for (int day = 15; day <= 22; ++day) {
     const auto before = w.shell.requests.size();
     w.RunFor(24 * 3600);
-    for (auto i = before; i < w.shell.requests.size(); ++i) days.push_back(std::to_string(day) + w.shell.requests[i].file);
+    for (auto i = before; i < w.shell.requests.size(); ++i)
+      days.push_back(std::to_string(day) + w.shell.requests[i].file);
   }
   EXPECT_EQ(days, (std::vector<std::string>{"17C:\\week.exe", "17C:\\md.exe", "19C:\\dom.exe"}));
 }
 
 TEST(Scheduler, StartupTasksFireOnceAtTheirSecond) {
   TaskWorld w(kSunday0829);
-  w.Tasks({"ALL=4", "1p=C:\\sixty.exe", "1t=00:00", "1r=1", "1ms=5", "1ST=60", "2p=C:\\zero.exe", "2t=00:00",
-           "2r=1", "2ms=5", "2ST=0", "3p=C:\\bad.exe", "3t=00:00", "3r=1", "3ms=5", "3ST=1e99",
-           "4p=C:\\padded.exe", "4t=00:00", "4r=1", "4ms=5", "4ST=002"});
+  w.Tasks({"ALL=4",    "1p=C:\\sixty.exe",  "1t=00:00", "1r=1", "1ms=5",
+           "1ST=60",   "2p=C:\\zero.exe",   "2t=00:00", "2r=1", "2ms=5",
+           "2ST=0",    "3p=C:\\bad.exe",    "3t=00:00", "3r=1", "3ms=5",
+           "3ST=1e99", "4p=C:\\padded.exe", "4t=00:00", "4r=1", "4ms=5",
+           "4ST=002"});
   w.Start();
   w.timers.Advance(59'999);
   EXPECT_EQ(w.log.lines, (std::vector<std::string>{"open C:\\padded.exe"}));
@@ -171,14 +174,14 @@ TEST(Scheduler, DamagedNumbersNeverHangOrOverflow) {
     std::size_t runsInAnHour;
   };
   const std::vector<Case> cases = {
-      {{"ALL=abc", "1ms=2"}, 0},                              // no bound: nothing loaded
-      {{"ALL=1e300", "1ms=2"}, 0},                            // out of range: as no number
-      {{"ALL=400", "1ms=2"}, 1},                              // bound clamped to the key space
-      {{"ALL=-5", "1ms=2"}, 0},                               //
-      {{"ALL=1", "1ms=2", "1sj=abc", "1qs=3", "1sb=0"}, 1},   // no interval: only the trigger
+      {{"ALL=abc", "1ms=2"}, 0},                             // no bound: nothing loaded
+      {{"ALL=1e300", "1ms=2"}, 0},                           // out of range: as no number
+      {{"ALL=400", "1ms=2"}, 1},                             // bound clamped to the key space
+      {{"ALL=-5", "1ms=2"}, 0},                              //
+      {{"ALL=1", "1ms=2", "1sj=abc", "1qs=3", "1sb=0"}, 1},  // no interval: only the trigger
       {{"ALL=1", "1ms=2", "1sj=99999999999", "1qs=3", "1sb=0"}, 1},
       {{"ALL=1", "1ms=2", "1sj=-30", "1qs=3", "1sb=0"}, 1},
-      {{"ALL=1", "1ms=2", "1sj=60", "1qs=zz", "1sb=0"}, 1},   // no count: only the trigger
+      {{"ALL=1", "1ms=2", "1sj=60", "1qs=zz", "1sb=0"}, 1},  // no count: only the trigger
       {{"ALL=1", "1ms=2", "1sj=60", "1qs=0", "1sb=0"}, 1},
       {{"ALL=1", "1ms=2", "1sj=60", "1qs=2", "1sb=0"}, 2},
   };

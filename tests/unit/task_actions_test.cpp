@@ -36,12 +36,11 @@ TEST(TaskActions, OpenTaskPathUsesTheFolderOfAFileOrTheFolderItself) {
   w.actions.OpenTaskPath(folder, w.actions.FolderOf(folder.path));
   w.actions.OpenInNewBrowserWindow(Entry("http://example.org/"));
   using platform::Show;
-  EXPECT_EQ(w.shell.requests,
-            (std::vector<platform::ShellRequest>{
-                {0x1234, "open", "C:\\Tools\\a.exe", "", "C:\\Tools\\", Show::Minimized},
-                {0x1234, "open", "C:\\Tools", "", "C:\\Tools", Show::Normal},
-                {0, "open", "Iexplore.exe", "http://example.org/", "", Show::Normal},
-            }));
+  EXPECT_EQ(w.shell.requests, (std::vector<platform::ShellRequest>{
+                                  {0x1234, "open", "C:\\Tools\\a.exe", "", "C:\\Tools\\", Show::Minimized},
+                                  {0x1234, "open", "C:\\Tools", "", "C:\\Tools", Show::Normal},
+                                  {0, "open", "Iexplore.exe", "http://example.org/", "", Show::Normal},
+                              }));
 }
 
 TEST(TaskActions, EndProcessByNameEndsTheFirstPrefixMatchOnly) {
@@ -73,7 +72,7 @@ TEST(TaskActions, CheckProcessStartsByPresence) {
   };
   const std::vector<Case> cases = {
       {{"note.exe"}, "1", "", {"C:\\absent.exe"}},              // entry 0 never counts
-      {{"idle", "Note.exe"}, "1", "1", {"C:\\present.exe"}},   // case does not matter
+      {{"idle", "Note.exe"}, "1", "1", {"C:\\present.exe"}},    // case does not matter
       {{"idle", "note.exe"}, "1", "", {}},                      // present, only run-when-absent
       {{"idle", "other.exe"}, "", "1", {}},                     // absent, only run-when-present
       {{"idle", "notepad.exe"}, "1", "1", {"C:\\absent.exe"}},  // whole names only
@@ -100,10 +99,10 @@ TEST(TaskActions, ReminderMusicAndTextGoToThePlayerAndTheWindow) {
   w.actions.PlayReminderMusic(1);
   w.actions.PlayReminderMusic(2);
   w.actions.ShowTextReminder(1);
-  EXPECT_EQ(w.player.plays, (std::vector<fakes::FakeMediaPlayer::PlayRequest>{{"C:\\a.mp3", -1500, 3},
-                                                                      {"C:\\b.wav", std::nullopt, std::nullopt}}));
-  EXPECT_EQ(w.log.lines, (std::vector<std::string>{"close settings", "close countdown", "close picker",
-                                                   "reminder 该开会了 08:30"}));
+  EXPECT_EQ(w.player.plays, (std::vector<fakes::FakeMediaPlayer::PlayRequest>{
+                                {"C:\\a.mp3", -1500, 3}, {"C:\\b.wav", std::nullopt, std::nullopt}}));
+  EXPECT_EQ(w.log.lines,
+            (std::vector<std::string>{"close settings", "close countdown", "close picker", "reminder 该开会了 08:30"}));
 }
 
 TEST(TaskActions, VolumeMapsDecibelsToTheLinearScale) {
@@ -198,8 +197,8 @@ TEST(TaskActions, FileOperationBuildsTheShellRequest) {
     w.records.current = 5;
     w.actions.FileOperation(e);
     ASSERT_EQ(w.files.requests.size(), 1u) << c.path;
-    EXPECT_EQ(w.files.requests[0], (platform::FileOperationRequest{0x99, c.operation, c.source + "\0\0"s, c.to,
-                                                                   c.flags}))
+    EXPECT_EQ(w.files.requests[0],
+              (platform::FileOperationRequest{0x99, c.operation, c.source + "\0\0"s, c.to, c.flags}))
         << c.path << c.mode << c.keep;
     EXPECT_FALSE(w.HasJh("5r"));  // the after-run rule ran
   }
@@ -232,8 +231,9 @@ TEST(TaskActions, CleanupWritesTheBatchWithTheFolderQuotedAndRunsIt) {
   EXPECT_EQ(text, expected);
   EXPECT_EQ(CleanupBatchLines("C:\\My Temp").size(), 18u);
   EXPECT_EQ(CleanupBatchLines("C:\\My Temp")[3], "del /f /s /q \"C:\\My Temp\\*.*\"");
-  EXPECT_EQ(w.shell.requests,
-            (std::vector<platform::ShellRequest>{{0, "open", "C:\\My Temp\\lj.bat", "", "", platform::Show::Minimized}}));
+  EXPECT_EQ(
+      w.shell.requests,
+      (std::vector<platform::ShellRequest>{{0, "open", "C:\\My Temp\\lj.bat", "", "", platform::Show::Minimized}}));
   EXPECT_EQ(w.markerHeld, (std::vector<bool>{true, false, true}));
 }
 

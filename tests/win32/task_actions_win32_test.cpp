@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <windows.h>
+
 #include <mmsystem.h>
 
 #include <algorithm>
@@ -239,8 +240,8 @@ std::string SilentWave(int milliseconds) {
   const std::uint32_t rate = 8000, samples = rate * static_cast<std::uint32_t>(milliseconds) / 1000;
   auto u32 = [](std::uint32_t v) { return std::string(reinterpret_cast<const char*>(&v), 4); };
   auto u16 = [](std::uint16_t v) { return std::string(reinterpret_cast<const char*>(&v), 2); };
-  return "RIFF" + u32(36 + samples) + "WAVEfmt " + u32(16) + u16(1) + u16(1) + u32(rate) + u32(rate) + u16(1) +
-         u16(8) + "data" + u32(samples) + std::string(samples, '\x80');
+  return "RIFF" + u32(36 + samples) + "WAVEfmt " + u32(16) + u16(1) + u16(1) + u32(rate) + u32(rate) + u16(1) + u16(8) +
+         "data" + u32(samples) + std::string(samples, '\x80');
 }
 
 TEST(MediaPlayerWin32, PlaysAFileItsCountOfTimesAndStops) {

@@ -5,6 +5,8 @@
 // After windows.h, which it needs.
 #include <psapi.h>
 
+#include <psapi.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <string>

@@ -68,31 +68,24 @@ double KeyReadNanos(World& w) {
   return NanosPerCall([&] { w.scheduler.LoadTaskTable(); }, 20);
 }
 
-void BM_MinuteTick(benchmark::State& state) {
+// Times one tick per iteration and reports it against the key read.
+void TickRatio(benchmark::State& state, void (Scheduler::*tick)()) {
   World w;
   const double baseline = KeyReadNanos(w);
   double total = 0;
   std::int64_t calls = 0;
   for (auto _ : state) {
-    total += NanosPerCall([&] { w.scheduler.OnMinuteTick(); }, 1);
+    total += NanosPerCall([&] { (w.scheduler.*tick)(); }, 1);
     ++calls;
   }
   benchmark::DoNotOptimize(w.shell.requests.size());
   state.counters["ratio_to_key_read"] = total / static_cast<double>(calls) / baseline;
 }
+
+void BM_MinuteTick(benchmark::State& state) { TickRatio(state, &Scheduler::OnMinuteTick); }
 BENCHMARK(BM_MinuteTick)->Unit(benchmark::kMicrosecond);
 
-void BM_SecondTick(benchmark::State& state) {
-  World w;
-  const double baseline = KeyReadNanos(w);
-  double total = 0;
-  std::int64_t calls = 0;
-  for (auto _ : state) {
-    total += NanosPerCall([&] { w.scheduler.OnSecondTick(); }, 1);
-    ++calls;
-  }
-  state.counters["ratio_to_key_read"] = total / static_cast<double>(calls) / baseline;
-}
+void BM_SecondTick(benchmark::State& state) { TickRatio(state, &Scheduler::OnSecondTick); }
 BENCHMARK(BM_SecondTick)->Unit(benchmark::kMicrosecond);
 
 void BM_ReadTableKeysOnce(benchmark::State& state) {

@@ -9,6 +9,7 @@
 #include "platform/codepage.h"
 #include "tasks/scheduler.h"
 #include "tests/fakes/fakes.h"
+#include "tests/fakes/hotkey_fakes.h"
 
 namespace pelvane {
 namespace {

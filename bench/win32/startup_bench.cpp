@@ -5,8 +5,6 @@
 // After windows.h, which it needs.
 #include <psapi.h>
 
-#include <psapi.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <string>

@@ -166,15 +166,4 @@ platform::LocalTime FakeTimedClock::Now() {
   return t;
 }
 
-bool FakeProcesses::Terminate(std::uint32_t id) {
-  for (auto it = running.begin(); it != running.end(); ++it) {
-    if (it->id == id) {
-      running.erase(it);
-      terminated.push_back(id);
-      return true;
-    }
-  }
-  return false;
-}
-
 }  // namespace pelvane::fakes

@@ -18,7 +18,6 @@
 #include "platform/media_player.h"
 #include "platform/power.h"
 #include "platform/process.h"
-#include "platform/processes.h"
 #include "platform/registry.h"
 #include "platform/shell.h"
 #include "platform/timers.h"
@@ -155,15 +154,6 @@ class FakeTimedClock : public platform::Clock {
  private:
   const FakeTimers& timers_;
   platform::LocalTime start_;
-};
-
-// Processes by id in snapshot order; Terminate removes one.
-class FakeProcesses : public platform::Processes {
- public:
-  std::vector<platform::ProcessEntry> Snapshot() override { return running; }
-  bool Terminate(std::uint32_t id) override;
-  std::vector<platform::ProcessEntry> running;
-  std::vector<std::uint32_t> terminated;
 };
 
 class FakePower : public platform::Power {

@@ -11,6 +11,7 @@
 #include "platform/codepage.h"
 #include "tasks/scheduler.h"
 #include "tests/fakes/fakes.h"
+#include "tests/fakes/hotkey_fakes.h"
 
 namespace pelvane::testing_tasks {
 

@@ -72,9 +72,6 @@ LRESULT CountdownWindow::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
       if (LOWORD(wp) == kCancelId) Close();
       if (LOWORD(wp) == kConfirmId) countdown_.Confirm();
       return 0;
-    case WM_CLOSE:
-      Close();
-      return 0;
     default:
       return PopupWindow::HandleMessage(msg, wp, lp);
   }

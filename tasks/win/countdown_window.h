@@ -16,7 +16,7 @@ class CountdownWindow final : public PopupWindow {
   bool Create(HWND owner);
   void Start(int mode, int seconds);
   // Ends a countdown in progress.
-  void Close();
+  void Close() override;
 
  private:
   LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp) override;

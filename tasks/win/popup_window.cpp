@@ -48,6 +48,10 @@ void PopupWindow::SetText(HWND control, std::string_view utf8) { SetWindowTextW(
 void PopupWindow::SetTopmost() { SetWindowPos(hwnd_, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE); }
 
 LRESULT PopupWindow::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
+  if (msg == WM_CLOSE) {
+    Close();
+    return 0;
+  }
   if (msg == WM_CTLCOLORSTATIC) {
     HDC dc = reinterpret_cast<HDC>(wp);
     SetBkColor(dc, colour_);

@@ -15,6 +15,8 @@ class PopupWindow {
   PopupWindow& operator=(const PopupWindow&) = delete;
   HWND Handle() const { return hwnd_; }
   bool IsOpen() const { return hwnd_ && IsWindowVisible(hwnd_); }
+  // The close box and Alt+F4 come here too; the window stays for next time.
+  virtual void Close() = 0;
 
  protected:
   PopupWindow() = default;

@@ -65,9 +65,6 @@ LRESULT ProcessPicker::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_COMMAND:
       if (LOWORD(wp) == kListId && HIWORD(wp) == LBN_DBLCLK) Pick();
       return 0;
-    case WM_CLOSE:
-      Close();
-      return 0;
     default:
       return PopupWindow::HandleMessage(msg, wp, lp);
   }

@@ -19,7 +19,7 @@ class ProcessPicker final : public PopupWindow {
   bool Create(HWND owner);
   // Lists `names` and runs modally until closed.
   void ShowModal(const std::vector<std::string>& names, PickerTarget target, Sink sink);
-  void Close();
+  void Close() override;
 
  private:
   LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp) override;

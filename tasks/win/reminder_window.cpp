@@ -76,9 +76,6 @@ LRESULT ReminderWindow::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_TIMER:
       if (wp == kShakeTimer) Shake();
       return 0;
-    case WM_CLOSE:
-      Close();
-      return 0;
     default:
       return PopupWindow::HandleMessage(msg, wp, lp);
   }

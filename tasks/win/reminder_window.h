@@ -17,7 +17,7 @@ class ReminderWindow final : public PopupWindow {
   bool Create(HWND owner);
   // Topmost, the text with its history line, shown without being modal.
   void ShowText(const std::string& text, const std::string& minuteText);
-  void Close();
+  void Close() override;
 
  private:
   LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp) override;

@@ -1,5 +1,7 @@
 #include "shell/win/program.h"
 
+#include <ole2.h>
+
 namespace pelvane::win32 {
 
 Program::Program()
@@ -22,11 +24,19 @@ Program::Program()
                                         }
                                       }}),
       scheduler_(taskRecords_, taskActions_, clock_, timers_),
-      panel_(*this) {
+      panel_(*this),
+      launcher_(launcher::LauncherServices{settings_, fs_, process_, shell_, sound_, links_, dialogs_}, launcherView_,
+                *this),
+      dropTarget_(launcherView_, launcher_) {
   taskWindows_.closeSettingsDialog = [this] { CloseSettingsDialog(); };
 }
 
+// The launcher's group buttons are filled once the window has loaded.
+constexpr int kGroupButtonsDelayMs = 50;
+
 bool Program::Start() {
+  // The shell's icon lookups want COM on this thread.
+  OleInitialize(nullptr);
   if (!panel_.Create()) return false;
   taskWindows_.Create(panel_.Handle());
   taskActions_.SetPanel(reinterpret_cast<platform::WindowId>(panel_.Handle()));
@@ -34,6 +44,10 @@ bool Program::Start() {
   hotkeys_.SetPanel(reinterpret_cast<platform::WindowId>(panel_.Handle()));
   // First in line: whatever filters come later, every hotkey press passes here.
   panel_.AddFilter(&hotkeyFilter_);
+  launcherView_.Attach(panel_.Handle(), &launcher_);
+  panel_.AddFilter(&launcherView_);
+  dialogs_.SetOwner(panel_.Handle());
+  timers_.StartOnce(kGroupButtonsDelayMs, [this] { launcher_.RefreshGroupButtons(); });
   if (!startup_.Run(reinterpret_cast<platform::WindowId>(panel_.Handle()))) return false;
   panel_.Show();
   return true;
@@ -52,15 +66,15 @@ int Program::RunMessageLoop() {
 void Program::CreateTaskEditor() {}
 void Program::RestoreTaskEditorPlace(const TaskEditorPlace&) {}
 void Program::ApplyColours() {}
-void Program::StartDropReceiver() {}
-void Program::ShowPathLine(bool) {}
-void Program::HideBorderIfVisible() {}
+void Program::StartDropReceiver() { dropTarget_.Start(panel_.Handle()); }
+void Program::ShowPathLine(bool visible) { launcherView_.ShowPathLine(visible); }
+void Program::HideBorderIfVisible() { launcher_.HideBorder(); }
 void Program::LoadBackgroundPicture(const std::string&) {}
 void Program::StartDelayedAutoHide() {}
-void Program::ShowPicturesAtOwnSize() {}
+void Program::ShowPicturesAtOwnSize() { launcherView_.StretchPictures(false); }
 void Program::ApplyStoredOpacity() {}
 void Program::ClearHiddenFlag() { runFlags_.hidden = false; }
-void Program::RefillGroupListAndSelectFirst() {}
+void Program::RefillGroupListAndSelectFirst() { launcher_.RefillGroupList(); }
 void Program::StartHotkeyRegistration() { hotkeys_.StartRegistration(); }
 void Program::EnterTrayState() {}
 void Program::AddTrayIcon() {}
@@ -80,5 +94,32 @@ void Program::ShowPanel() { panel_.Show(); }
 void Program::CloseSettingsDialog() {}
 void Program::HideTaskEditor() {}
 void Program::QuitProgram() { startup_.Exit(); }
+
+void Program::ClosePanel() { startup_.Exit(); }
+
+// Docking, z-order and the group menu are not built yet: until they are,
+// these do nothing.
+void Program::RetractToDockingEdge() {}
+void Program::OpenGroupMenu(int) {}
+// 修改图标, 热键设置, 计划任务, 新背景图, 组管理IT, 设置项IT and 关于 Pelvane
+// open parts not built yet.
+void Program::RunMenuCommand(launcher::MenuCommand command) {
+  if (command == launcher::MenuCommand::StopMusic) StopReminderMusic();
+}
+
+void Program::RunCommandLine(const std::string& commandLine) {
+  std::wstring line = Widen(commandLine);
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESHOWWINDOW;
+  startup.wShowWindow = SW_SHOWNORMAL;
+  PROCESS_INFORMATION info{};
+  if (CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info)) {
+    CloseHandle(info.hThread);
+    CloseHandle(info.hProcess);
+  }
+}
+void Program::DropTopMost() {}
+void Program::RefreshZOrder() {}
 
 }  // namespace pelvane::win32

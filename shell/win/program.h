@@ -11,10 +11,17 @@
 #include "core/startup.h"
 #include "hotkeys/hotkey_dispatcher.h"
 #include "hotkeys/win/hotkey_filter.h"
+#include "launcher/launcher_hooks.h"
+#include "launcher/launcher_panel.h"
+#include "launcher/win/drop_target.h"
+#include "launcher/win/launcher_view.h"
+#include "platform/win32/dialogs_win32.h"
 #include "platform/win32/file_system_win32.h"
 #include "platform/win32/hotkey_services_win32.h"
 #include "platform/win32/processes_win32.h"
 #include "platform/win32/services_win32.h"
+#include "platform/win32/shell_links_win32.h"
+#include "platform/win32/sound_win32.h"
 #include "platform/win32/task_services_win32.h"
 #include "shell/win/panel_window.h"
 #include "tasks/scheduler.h"
@@ -22,7 +29,10 @@
 
 namespace pelvane::win32 {
 
-class Program final : public StartupSteps, public PanelWindow::Events, public HotkeyHost {
+class Program final : public StartupSteps,
+                      public PanelWindow::Events,
+                      public HotkeyHost,
+                      public launcher::LauncherHooks {
  public:
   Program();
   // Creates the panel, runs start-up and shows the panel. False when this
@@ -67,6 +77,15 @@ class Program final : public StartupSteps, public PanelWindow::Events, public Ho
   // The panel menu's 停止音乐.
   void StopReminderMusic() { player_.Stop(); }
 
+  // launcher::LauncherHooks (EnterTrayState is shared with start-up).
+  void RetractToDockingEdge() override;
+  void ClosePanel() override;
+  void OpenGroupMenu(int k) override;
+  void RunMenuCommand(launcher::MenuCommand command) override;
+  void RunCommandLine(const std::string& commandLine) override;
+  void DropTopMost() override;
+  void RefreshZOrder() override;
+
  private:
   // Platform services.
   FileSystem fs_;
@@ -84,6 +103,9 @@ class Program final : public StartupSteps, public PanelWindow::Events, public Ho
   Power power_;
   FileOperations fileOperations_;
   MediaPlayer player_;
+  Sound sound_;
+  ShellLinks links_;
+  Dialogs dialogs_;
   // Logic.
   IniStore store_;
   Settings settings_;
@@ -98,6 +120,9 @@ class Program final : public StartupSteps, public PanelWindow::Events, public Ho
   Scheduler scheduler_;
   // Windows.
   PanelWindow panel_;
+  LauncherView launcherView_;
+  launcher::LauncherPanel launcher_;
+  DropTarget dropTarget_;
 };
 
 }  // namespace pelvane::win32

@@ -1,0 +1,100 @@
+// Adding icons by dropping files or text on the panel, or from the file dialog.
+#include "core/numbers.h"
+#include "launcher/icon_records.h"
+#include "launcher/launcher_keys.h"
+#include "launcher/launcher_panel.h"
+#include "launcher/path_names.h"
+
+namespace pelvane::launcher {
+namespace {
+
+// Shortcuts to shortcuts are followed this far and no further, so two that
+// point at each other cannot hang the panel.
+constexpr int kMaxShortcutDepth = 8;
+
+}  // namespace
+
+void LauncherPanel::OnDrop(const std::string& text, const std::vector<std::string>& files) {
+  if (!text.empty()) {
+    state_.dropQueue = {text};
+    AddDroppedText(text);
+    return;
+  }
+  if (files.empty()) return;
+  state_.dropQueue = files;
+  for (const std::string& path : files) AddPath(path);
+  state_.dropQueue.clear();
+}
+
+void LauncherPanel::AddPath(const std::string& path) { AddPathResolving(path, 0); }
+
+void LauncherPanel::AddPathResolving(const std::string& path, int depth) {
+  if (path.empty() || depth > kMaxShortcutDepth) return;
+  const std::string extension = FileExtension(path);
+  if (extension == kShortcutExtension) {
+    state_.captionOverride = DefaultCaption(path, s_.fs);
+    AddPathResolving(ShortcutTarget(path, s_.links), depth + 1);
+    state_.captionOverride.clear();
+    return;
+  }
+  if (extension == kInternetShortcutExtension) {
+    const std::string caption = !state_.captionOverride.empty() ? state_.captionOverride : DefaultCaption(path, s_.fs);
+    const std::string address = ShortcutTarget(path, s_.links);
+    if (address.empty() || state_.addMode != AddMode::Place) return;
+    if (const auto slot = PlaceInCell(address, caption)) {
+      WriteIconRecord(s_.settings, state_.currentGroupName, *slot,
+                      {{}, {}, FieldEdit::Set(std::string(kWebIcon)), FieldEdit::Set(std::string(kWebMarkSet))});
+      view_.SetCellPicture(state_.hoveredCell, kWebIcon);
+    }
+    return;
+  }
+  if (state_.addMode != AddMode::Place) return;
+  PlaceInCell(path, !state_.captionOverride.empty() ? state_.captionOverride : DefaultCaption(path, s_.fs));
+}
+
+std::optional<int> LauncherPanel::PlaceInCell(const std::string& path, const std::string& caption) {
+  const int cell = state_.hoveredCell, slot = state_.hoveredSlot;
+  if (cell < 1 || cell > kCellCount || slot < 1 || slot > kSlotCount) return std::nullopt;
+  std::optional<int> stored;
+  bool place = true;
+  if (!PathIn(slot).empty()) {
+    hooks_.DropTopMost();
+    place = s_.dialogs.AskYesNo(
+        std::string(kReplaceQuestionStart) + state_.cellCaptions[cell - 1] + std::string(kReplaceQuestionEnd),
+        std::string(kQuestionTitle));
+  }
+  if (place) {
+    view_.SetCellPicture(cell, path);
+    view_.SetCellCaption(cell, caption);
+    state_.cellCaptions[cell - 1] = caption;
+    WriteIconRecord(s_.settings, state_.currentGroupName, slot,
+                    {FieldEdit::Set(path), FieldEdit::Set(caption), FieldEdit::Remove(), FieldEdit::Remove()});
+    RecountGroup(s_.settings, state_.currentGroupName);
+    stored = slot;
+  }
+  hooks_.RefreshZOrder();
+  return stored;
+}
+
+void LauncherPanel::AddDroppedText(const std::string& text) {
+  int cell = 0;
+  for (int c = 1; c <= kCellCount && cell == 0; ++c) {
+    if (state_.cellCaptions[c - 1].empty() && !view_.CellShowsPicture(c)) cell = c;
+  }
+  if (const auto slot = FirstFreeSlot(s_.settings, state_.currentGroupName)) {
+    const std::string caption = DecimalText(*slot);
+    if (cell != 0) {
+      view_.SetCellPicture(cell, kWebIcon);
+      view_.SetCellCaption(cell, caption);
+      state_.cellCaptions[cell - 1] = caption;
+    }
+    WriteIconRecord(s_.settings, state_.currentGroupName, *slot,
+                    {FieldEdit::Set(text), FieldEdit::Set(caption), FieldEdit::Set(std::string(kWebIcon)),
+                     FieldEdit::Set(std::string(kWebMarkSet))});
+    RecountGroup(s_.settings, state_.currentGroupName);
+    JumpToNewPage();
+  }
+  state_.dropQueue.clear();
+}
+
+}  // namespace pelvane::launcher

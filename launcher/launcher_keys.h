@@ -1,0 +1,38 @@
+// Names of the launcher's sections and record keys, and the fixed texts the
+// launcher hands to the system.
+#pragma once
+
+#include <string_view>
+
+namespace pelvane::launcher {
+
+// Section of the icons added before any group was chosen.
+inline constexpr std::string_view kNoGroupSection = "Label3";
+// Key of the group list's size in section 统计, and of a group's icon count.
+inline constexpr std::string_view kGroupCountKey = "b";
+inline constexpr std::string_view kIconCountKey = "count";
+
+// Letters that follow the slot number in a record's keys.
+inline constexpr std::string_view kCaptionSuffix = "m";
+inline constexpr std::string_view kIconFileSuffix = "g";
+inline constexpr std::string_view kWebMarkSuffix = "e";
+inline constexpr std::string_view kWebMarkSet = "1";
+
+// Resolved against the working directory, as the program always did.
+inline constexpr std::string_view kClickSound = "Run.wav";
+inline constexpr std::string_view kWebBrowser = "Iexplore.exe";
+// The external icon of web addresses added by dropping.
+inline constexpr std::string_view kWebIcon = "ico\\1.ico";
+inline constexpr std::string_view kShortcutExtension = "lnk";
+inline constexpr std::string_view kInternetShortcutExtension = "url";
+inline constexpr std::string_view kQuestionTitle = "提示 ";
+inline constexpr std::string_view kReplaceQuestionStart = "是否替换 ";
+inline constexpr std::string_view kReplaceQuestionEnd = " 图标";
+
+inline constexpr int kSlotCount = 352;
+inline constexpr int kCellCount = 32;
+inline constexpr int kCellColumns = 8;
+inline constexpr int kPageCount = 10;  // overflow pages; page 0 is the main page
+inline constexpr int kGroupButtonCount = 10;
+
+}  // namespace pelvane::launcher

@@ -1,0 +1,127 @@
+// The launcher on the panel: builds the grid from the records, switches
+// groups and pages, follows the pointer, dispatches presses and launches.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/settings.h"
+#include "launcher/launcher_hooks.h"
+#include "launcher/panel_state.h"
+#include "launcher/panel_view.h"
+#include "platform/dialogs.h"
+#include "platform/file_system.h"
+#include "platform/process.h"
+#include "platform/shell.h"
+#include "platform/shell_links.h"
+#include "platform/sound.h"
+
+namespace pelvane::launcher {
+
+enum class MouseButton { Left, Right, Middle };
+
+struct LauncherServices {
+  Settings& settings;
+  platform::FileSystem& fs;
+  platform::Process& process;
+  platform::Shell& shell;
+  platform::Sound& sound;
+  platform::ShellLinks& links;
+  platform::Dialogs& dialogs;
+};
+
+class LauncherPanel {
+ public:
+  LauncherPanel(const LauncherServices& services, PanelView& view, LauncherHooks& hooks)
+      : s_(services), view_(view), hooks_(hooks) {}
+
+  PanelState& State() { return state_; }
+  const PanelState& State() const { return state_; }
+  // The panel window, owner of the shell calls that open files.
+  void SetOwner(platform::WindowId owner) { owner_ = owner; }
+
+  void RefreshGroupButtons();
+  void RefillGroupList();
+  void LoadPage(int page);
+  void ShowPage(int k);
+  void ShowPageTabs();
+  void JumpToNewPage();
+  void ShowBorder(const FrameTarget& target);
+  void HideBorder();
+  void LaunchIcon();
+
+  // Switching routes: a click on group button k, a name picked in the group
+  // list, the pointer moving over group button k.
+  void OnGroupButtonClicked(int k);
+  void OnGroupListPicked(std::string_view name);
+  void OnPointerOverGroupButton(int k);
+  void OnRightPressGroupButton(int k);
+
+  void OnPointerOverTab(int k);
+  void OnTabClicked(int k);
+
+  void OnPointerOverCell(int c);
+  void OnPressCell(int c, MouseButton button, bool ctrlOnly);
+  // The button went up; `overPressedCell`: over the cell it went down on.
+  void OnReleaseCell(MouseButton button, bool overPressedCell);
+  void OnPressCaption(int c, MouseButton button);
+
+  // Adding icons: a drop on the panel (text wins over files), one path (a
+  // file, folder or shortcut), dropped text taken as a web address.
+  void OnDrop(const std::string& text, const std::vector<std::string>& files);
+  void AddPath(const std::string& path);
+  void AddDroppedText(const std::string& text);
+  // Stores an icon in the hovered cell; the slot written, or none when the
+  // user kept the icon that was there.
+  std::optional<int> PlaceInCell(const std::string& path, const std::string& caption);
+
+  // Opens the panel menu and runs the command chosen.
+  void OpenPanelMenu();
+  void OnMenuCommand(MenuCommand command);
+  // 添加图标: a file picked in the open-file dialog goes to the hovered cell.
+  void AddIconFromDialog();
+
+  // Icon commands of the panel menu, on the pressed icon.
+  void LocateIcon();
+  void DeleteIcon();
+  void SendToDesktop();
+  void SetWebMark();
+  // Starts the operation on the pressed icon, or completes the pending one
+  // on the hovered cell when this kind is pending.
+  void StartOrCompleteCopy();
+  void StartOrCompleteCut();
+  void StartOrCompleteSwap();
+  // Completes the pending copy, cut or swap on cell c of the page shown.
+  void CompletePendingEdit(int c);
+  // Ctrl-drag: start on cell c, the pointer over a cell or the background,
+  // the button released over a cell or the background.
+  void BeginIconDrag(int c);
+  void OnDragOverCell(int c);
+  void OnDragOverBackground();
+  void OnDropOnCell(int c);
+  void OnDropOnBackground();
+
+ private:
+  void AfterSwitch();
+  void SelectInGroupList(std::string_view name);
+  std::string PathIn(int slot);
+  std::string GroupNameOfButton(int k);
+  void AddPathResolving(const std::string& path, int depth);
+  void StartOrComplete(PendingEdit::Kind kind);
+  void EndPendingEdit();
+  void ShowCell(int c, const std::string& picture, const std::string& caption);
+
+  LauncherServices s_;
+  PanelView& view_;
+  LauncherHooks& hooks_;
+  PanelState state_;
+  platform::WindowId owner_ = 0;
+};
+
+// The folder a file is started in: the folder part of a path that names an
+// existing file, otherwise the whole path (a folder, a missing path).
+std::string WorkingDirectoryOf(std::string_view path, platform::FileSystem& fs);
+
+}  // namespace pelvane::launcher

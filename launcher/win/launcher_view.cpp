@@ -1,0 +1,544 @@
+#include "launcher/win/launcher_view.h"
+
+#include <windowsx.h>
+
+#include <algorithm>
+#include "core/twips.h"
+#include "launcher/launcher_keys.h"
+
+#include "launcher/win/shell_icon.h"
+#include "platform/win32/wide.h"
+
+namespace pelvane::win32 {
+namespace {
+
+using launcher::FrameTarget;
+using launcher::MouseButton;
+using launcher::TwipRect;
+
+constexpr int kGroupListId = 0x4C31;
+constexpr wchar_t kFontFace[] = L"宋体";
+constexpr COLORREF kText = RGB(0, 0, 0);
+constexpr COLORREF kFrameLight = RGB(192, 192, 192);
+constexpr COLORREF kFrameDark = RGB(99, 99, 99);
+
+int Dpi(int axis) {
+  HDC dc = GetDC(nullptr);
+  const int dpi = dc ? GetDeviceCaps(dc, axis) : 96;
+  if (dc) ReleaseDC(nullptr, dc);
+  return dpi > 0 ? dpi : 96;
+}
+
+COLORREF Shade(COLORREF c, int delta) {
+  auto channel = [delta](int v) { return static_cast<BYTE>(std::clamp(v + delta, 0, 255)); };
+  return RGB(channel(GetRValue(c)), channel(GetGValue(c)), channel(GetBValue(c)));
+}
+
+void FillRectColour(HDC dc, const RECT& r, COLORREF colour) {
+  SetDCBrushColor(dc, colour);
+  FillRect(dc, &r, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+}
+
+void OutlineRect(HDC dc, const RECT& r, COLORREF colour) {
+  SetDCBrushColor(dc, colour);
+  FrameRect(dc, &r, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+}
+
+void Line(HDC dc, POINT a, POINT b, COLORREF colour) {
+  SetDCPenColor(dc, colour);
+  HGDIOBJ old = SelectObject(dc, GetStockObject(DC_PEN));
+  MoveToEx(dc, a.x, a.y, nullptr);
+  LineTo(dc, b.x, b.y);
+  SelectObject(dc, old);
+}
+
+bool Inside(const RECT& r, POINT p) { return PtInRect(&r, p) != FALSE; }
+
+}  // namespace
+
+void LauncherView::Attach(HWND panel, launcher::LauncherPanel* logic) {
+  panel_ = panel;
+  logic_ = logic;
+  logic_->SetOwner(reinterpret_cast<platform::WindowId>(panel));
+  dpiX_ = Dpi(LOGPIXELSX);
+  dpiY_ = Dpi(LOGPIXELSY);
+  font_.reset(CreateFontW(-MulDiv(9, dpiY_, 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, GB2312_CHARSET,
+                          OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, kFontFace));
+  tabFont_.reset(CreateFontW(-MulDiv(21, dpiY_, 144), 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, GB2312_CHARSET,
+                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, kFontFace));
+  list_ =
+      CreateWindowExW(0, L"COMBOBOX", L"", WS_CHILD | WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWNLIST, 0, 0, 10, 10, panel_,
+                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(kGroupListId)), GetModuleHandleW(nullptr), nullptr);
+  if (list_) SendMessageW(list_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
+  cursor_ = LoadCursorW(nullptr, IDC_ARROW);
+  Layout();
+}
+
+void LauncherView::SetFaceColour(COLORREF colour) {
+  face_ = colour;
+  Redraw();
+}
+
+RECT LauncherView::ToPixels(const TwipRect& r) const {
+  return RECT{TwipsToPixels(r.left, dpiX_), TwipsToPixels(r.top, dpiY_), TwipsToPixels(r.left + r.width, dpiX_),
+              TwipsToPixels(r.top + r.height, dpiY_)};
+}
+
+POINT LauncherView::ToPixels(int x, int y) const { return POINT{TwipsToPixels(x, dpiX_), TwipsToPixels(y, dpiY_)}; }
+
+SIZE LauncherView::ClientTwips() const {
+  RECT client{};
+  if (panel_) GetClientRect(panel_, &client);
+  return SIZE{PixelsToTwips(client.right, dpiX_), PixelsToTwips(client.bottom, dpiY_)};
+}
+
+void LauncherView::Layout() {
+  if (!list_) return;
+  const SIZE client = ClientTwips();
+  const RECT r = ToPixels(launcher::GroupListRect(client.cx, client.cy));
+  // The drop-down part opens upwards or downwards as the screen allows.
+  MoveWindow(list_, r.left, r.top, r.right - r.left, TwipsToPixels(3000, dpiY_), TRUE);
+  Redraw();
+}
+
+void LauncherView::Redraw() {
+  if (panel_) InvalidateRect(panel_, nullptr, FALSE);
+}
+
+LauncherView::Hit LauncherView::HitTest(POINT p) const {
+  for (int k = 1; k <= launcher::kGroupButtonCount; ++k) {
+    if (buttons_[k - 1].visible && Inside(ToPixels(launcher::GroupButtonRect(k)), p)) return {Part::GroupButton, k};
+  }
+  for (int k = 1; k <= launcher::kPageCount; ++k) {
+    if (tabs_[k - 1].visible && Inside(ToPixels(launcher::PageTabRect(k)), p)) return {Part::Tab, k};
+  }
+  for (int c = 1; c <= launcher::kCellCount; ++c) {
+    if (Inside(ToPixels(launcher::CellRect(c)), p)) return {Part::Cell, c};
+    if (Inside(ToPixels(launcher::CaptionRect(c)), p)) return {Part::Caption, c};
+  }
+  return {};
+}
+
+int LauncherView::CellAt(POINT client) const {
+  const Hit hit = HitTest(client);
+  return hit.part == Part::Cell ? hit.index : 0;
+}
+
+bool LauncherView::Filter(HWND, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
+  if (!logic_) return false;
+  const POINT p{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
+  result = 0;
+  switch (msg) {
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      HDC dc = BeginPaint(panel_, &ps);
+      RECT client;
+      GetClientRect(panel_, &client);
+      // Drawn off screen first so the grid does not flicker.
+      HDC memory = CreateCompatibleDC(dc);
+      HBITMAP bitmap = CreateCompatibleBitmap(dc, client.right, client.bottom);
+      HGDIOBJ old = SelectObject(memory, bitmap);
+      Paint(memory, client);
+      BitBlt(dc, 0, 0, client.right, client.bottom, memory, 0, 0, SRCCOPY);
+      SelectObject(memory, old);
+      DeleteObject(bitmap);
+      DeleteDC(memory);
+      EndPaint(panel_, &ps);
+      return true;
+    }
+    case WM_ERASEBKGND:
+      result = 1;
+      return true;
+    case WM_SIZE:
+      Layout();
+      return false;
+    case WM_SETCURSOR:
+      if (LOWORD(lp) != HTCLIENT || reinterpret_cast<HWND>(wp) != panel_) return false;
+      SetCursor(cursor_);
+      result = TRUE;
+      return true;
+    case WM_MOUSEMOVE:
+      OnMouseMove(p);
+      return true;
+    case WM_MOUSELEAVE:
+      tracking_ = false;
+      if (hovered_.part == Part::GroupButton) {
+        hovered_ = {};
+        Redraw();
+      }
+      hovered_ = {};
+      return true;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+      OnButtonDown(p, MouseButton::Left, wp);
+      return true;
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONDBLCLK:
+      OnButtonDown(p, MouseButton::Right, wp);
+      return true;
+    case WM_LBUTTONUP:
+      OnButtonUp(p, MouseButton::Left);
+      return true;
+    case WM_RBUTTONUP:
+      OnButtonUp(p, MouseButton::Right);
+      return true;
+    case WM_CAPTURECHANGED:
+      if (pressed_.part == Part::GroupButton) Redraw();
+      pressed_ = {};
+      return false;
+    case WM_COMMAND:
+      if (reinterpret_cast<HWND>(lp) == list_ && list_ && HIWORD(wp) == CBN_SELCHANGE) {
+        const LRESULT index = SendMessageW(list_, CB_GETCURSEL, 0, 0);
+        if (index != CB_ERR) {
+          const LRESULT length = SendMessageW(list_, CB_GETLBTEXTLEN, index, 0);
+          std::wstring text(length > 0 ? static_cast<size_t>(length) : 0, L'\0');
+          SendMessageW(list_, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(text.data()));
+          logic_->OnGroupListPicked(Narrow(text.c_str()));
+        }
+        return true;
+      }
+      return false;
+    default:
+      return false;
+  }
+}
+
+void LauncherView::OnMouseMove(POINT p) {
+  if (!tracking_) {
+    TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, panel_, 0};
+    tracking_ = TrackMouseEvent(&track) != FALSE;
+  }
+  if (logic_->State().drag.active) {
+    const Hit over = HitTest(p);
+    if (over.part == Part::Cell) {
+      logic_->OnDragOverCell(over.index);
+    } else if (over.part == Part::None) {
+      logic_->OnDragOverBackground();
+    }
+    return;
+  }
+  // While a button is held the pressed control keeps the pointer's events.
+  const Hit hit = pressed_.part != Part::None ? pressed_ : HitTest(p);
+  if ((hit.part == Part::GroupButton) != (hovered_.part == Part::GroupButton) ||
+      (hit.part == Part::GroupButton && hit.index != hovered_.index)) {
+    Redraw();
+  }
+  hovered_ = hit;
+  switch (hit.part) {
+    case Part::GroupButton:
+      logic_->OnPointerOverGroupButton(hit.index);
+      break;
+    case Part::Tab:
+      logic_->OnPointerOverTab(hit.index);
+      break;
+    case Part::Cell:
+      logic_->OnPointerOverCell(hit.index);
+      break;
+    case Part::Caption:
+    case Part::None:
+      break;
+  }
+}
+
+void LauncherView::OnButtonDown(POINT p, MouseButton button, WPARAM keys) {
+  const Hit hit = HitTest(p);
+  movedWindow_ = false;
+  const bool ctrlOnly = (keys & MK_CONTROL) && !(keys & MK_SHIFT) && GetKeyState(VK_MENU) >= 0;
+  switch (hit.part) {
+    case Part::GroupButton:
+      if (button == MouseButton::Right) {
+        logic_->OnRightPressGroupButton(hit.index);
+        return;
+      }
+      break;
+    case Part::Cell:
+      logic_->OnPressCell(hit.index, button, ctrlOnly);
+      break;
+    case Part::Caption:
+      logic_->OnPressCaption(hit.index, button);
+      return;
+    case Part::Tab:
+      break;
+    case Part::None:
+      return;
+  }
+  // The system's move loop or the menu has taken the pointer; the press is over.
+  if (movedWindow_ || (hit.part == Part::Cell && button == MouseButton::Right)) return;
+  pressed_ = hit;
+  SetCapture(panel_);
+  if (logic_->State().drag.active) SetPointer(launcher::Pointer::Hand);
+  if (hit.part == Part::GroupButton) Redraw();
+}
+
+void LauncherView::OnButtonUp(POINT p, MouseButton button) {
+  const Hit pressed = pressed_;
+  if (pressed.part == Part::None) return;
+  const Hit released = HitTest(p);
+  const bool over = released == pressed;
+  ReleaseCapture();
+  pressed_ = {};
+  if (logic_->State().drag.active) {
+    SetPointer(launcher::Pointer::Arrow);
+    if (released.part == Part::Cell) {
+      logic_->OnDropOnCell(released.index);
+    } else {
+      logic_->OnDropOnBackground();
+    }
+    return;
+  }
+  switch (pressed.part) {
+    case Part::Cell:
+      logic_->OnReleaseCell(button, over);
+      break;
+    case Part::GroupButton:
+      Redraw();
+      if (over && button == MouseButton::Left) logic_->OnGroupButtonClicked(pressed.index);
+      break;
+    case Part::Tab:
+      if (over && button == MouseButton::Left) logic_->OnTabClicked(pressed.index);
+      break;
+    case Part::Caption:
+    case Part::None:
+      break;
+  }
+}
+
+void LauncherView::Paint(HDC dc, const RECT& client) {
+  FillRectColour(dc, client, face_);
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, kText);
+  HGDIOBJ oldFont = SelectObject(dc, font_.get());
+
+  for (int k = 1; k <= launcher::kGroupButtonCount; ++k) PaintGroupButton(dc, k);
+
+  SelectObject(dc, tabFont_.get());
+  for (int k = 1; k <= launcher::kPageCount; ++k) {
+    const Tab& tab = tabs_[k - 1];
+    if (!tab.visible) continue;
+    RECT r = ToPixels(launcher::PageTabRect(k));
+    const std::wstring caption = std::to_wstring(k);
+    DrawTextW(dc, caption.c_str(), -1, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    if (tab.border) OutlineRect(dc, r, kText);
+  }
+
+  SelectObject(dc, font_.get());
+  for (int c = 1; c <= launcher::kCellCount; ++c) {
+    const Cell& cell = cells_[c - 1];
+    const RECT r = ToPixels(launcher::CellRect(c));
+    if (cell.icon) {
+      const int w = stretch_ ? r.right - r.left : 0, h = stretch_ ? r.bottom - r.top : 0;
+      DrawIconEx(dc, r.left, r.top, cell.icon.get(), w, h, 0, nullptr, DI_NORMAL);
+    }
+    if (cell.pressed) OutlineRect(dc, r, kText);
+    if (!cell.caption.empty()) {
+      RECT text = ToPixels(launcher::CaptionRect(c));
+      DrawTextW(dc, cell.caption.c_str(), -1, &text, DT_CENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+    }
+  }
+
+  if (pathLineVisible_) {
+    const SIZE size = ClientTwips();
+    RECT r = ToPixels(launcher::PathLineRect(size.cx, size.cy, listVisible_));
+    RECT text = r;
+    text.left += 2;
+    DrawTextW(dc, pathLine_.c_str(), -1, &text, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX | DT_PATH_ELLIPSIS);
+    if (pathLineBorder_) OutlineRect(dc, r, kText);
+  }
+
+  PaintFrame(dc);
+  SelectObject(dc, oldFont);
+}
+
+// Flat face in the panel's colour with a thin outline; the outline darkens
+// under the pointer and the face sinks while the button is held.
+void LauncherView::PaintGroupButton(HDC dc, int k) {
+  const Button& button = buttons_[k - 1];
+  if (!button.visible) return;
+  RECT r = ToPixels(launcher::GroupButtonRect(k));
+  const bool hot = hovered_ == Hit{Part::GroupButton, k};
+  const bool down = pressed_ == Hit{Part::GroupButton, k};
+  FillRectColour(dc, r, down ? Shade(face_, -24) : hot ? Shade(face_, 10) : face_);
+  OutlineRect(dc, r, hot || down ? Shade(face_, -110) : Shade(face_, -60));
+  RECT text = r;
+  InflateRect(&text, -2, 0);
+  if (down) OffsetRect(&text, 1, 1);
+  DrawTextW(dc, button.caption.c_str(), -1, &text,
+            DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+}
+
+void LauncherView::PaintFrame(HDC dc) {
+  if (!frame_) return;
+  const TwipRect target = frame_->kind == FrameTarget::Kind::Cell ? launcher::CellRect(frame_->index)
+                                                                  : launcher::PageTabRect(frame_->index);
+  const auto lines = launcher::FrameLines(target);
+  const COLORREF colours[4] = {kFrameLight, kFrameDark, kFrameLight, kFrameDark};
+  for (int i = 0; i < 4; ++i) {
+    Line(dc, ToPixels(lines[i].x1, lines[i].y1), ToPixels(lines[i].x2, lines[i].y2), colours[i]);
+  }
+}
+
+void LauncherView::SetGroupButton(int k, std::string_view caption, bool visible) {
+  if (k < 1 || k > launcher::kGroupButtonCount) return;
+  buttons_[k - 1] = {Widen(caption), visible};
+  Redraw();
+}
+
+void LauncherView::ShowPageTab(int k, bool visible) {
+  if (k < 1 || k > launcher::kPageCount) return;
+  tabs_[k - 1].visible = visible;
+  Redraw();
+}
+
+void LauncherView::SetPageTabBorder(int k, bool border) {
+  if (k < 1 || k > launcher::kPageCount) return;
+  tabs_[k - 1].border = border;
+  Redraw();
+}
+
+void LauncherView::SetPathLineBorder(bool border) {
+  pathLineBorder_ = border;
+  Redraw();
+}
+
+void LauncherView::SetCellPicture(int c, std::string_view iconSource) {
+  if (c < 1 || c > launcher::kCellCount) return;
+  cells_[c - 1].icon = LoadShellIcon(iconSource);
+  Redraw();
+}
+
+void LauncherView::ClearCellPicture(int c) {
+  if (c < 1 || c > launcher::kCellCount) return;
+  cells_[c - 1].icon.reset();
+  Redraw();
+}
+
+bool LauncherView::CellShowsPicture(int c) {
+  return c >= 1 && c <= launcher::kCellCount && cells_[c - 1].icon != nullptr;
+}
+
+void LauncherView::SetCellCaption(int c, std::string_view caption) {
+  if (c < 1 || c > launcher::kCellCount) return;
+  cells_[c - 1].caption = Widen(caption);
+  Redraw();
+}
+
+void LauncherView::SetCellPressed(int c, bool pressed) {
+  if (c < 1 || c > launcher::kCellCount) return;
+  cells_[c - 1].pressed = pressed;
+  Redraw();
+}
+
+void LauncherView::SetPathLine(std::string_view text) {
+  std::wstring wide = Widen(text);
+  if (wide == pathLine_) return;
+  pathLine_ = std::move(wide);
+  if (pathLineVisible_) Redraw();
+}
+
+void LauncherView::ShowPathLine(bool visible) {
+  pathLineVisible_ = visible;
+  Redraw();
+}
+
+void LauncherView::StretchPictures(bool stretch) {
+  stretch_ = stretch;
+  Redraw();
+}
+
+void LauncherView::SetCaption(std::string_view caption) {
+  if (panel_) SetWindowTextW(panel_, Widen(caption).c_str());
+}
+
+void LauncherView::ClearGroupList() {
+  if (list_) SendMessageW(list_, CB_RESETCONTENT, 0, 0);
+}
+
+void LauncherView::ShowGroupList(bool visible) {
+  listVisible_ = visible;
+  if (list_) ShowWindow(list_, visible ? SW_SHOWNA : SW_HIDE);
+  Redraw();
+}
+
+void LauncherView::AddGroupListEntry(std::string_view name) {
+  if (list_) SendMessageW(list_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Widen(name).c_str()));
+}
+
+bool LauncherView::SelectGroupListEntry(std::string_view name) {
+  if (!list_) return false;
+  const std::wstring wide = Widen(name);
+  const LRESULT count = SendMessageW(list_, CB_GETCOUNT, 0, 0);
+  for (LRESULT i = 0; i < count; ++i) {
+    const LRESULT length = SendMessageW(list_, CB_GETLBTEXTLEN, i, 0);
+    if (length < 0) continue;
+    std::wstring text(static_cast<size_t>(length), L'\0');
+    SendMessageW(list_, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text.data()));
+    if (text.c_str() == wide) {
+      SendMessageW(list_, CB_SETCURSEL, i, 0);
+      return true;
+    }
+  }
+  return false;
+}
+
+void LauncherView::ShowFrame(const FrameTarget& target) {
+  frame_ = target;
+  Redraw();
+}
+
+void LauncherView::HideFrame() {
+  frame_.reset();
+  Redraw();
+}
+
+void LauncherView::SetPointer(launcher::Pointer pointer) {
+  const wchar_t* shape = pointer == launcher::Pointer::Hand   ? IDC_HAND
+                         : pointer == launcher::Pointer::Move ? IDC_SIZEALL
+                                                              : IDC_ARROW;
+  cursor_ = LoadCursorW(nullptr, shape);
+  SetCursor(cursor_);
+}
+
+void LauncherView::MoveWindowWithMouse() {
+  movedWindow_ = true;
+  ReleaseCapture();
+  SendMessageW(panel_, WM_NCLBUTTONDOWN, HTCAPTION, 0);
+}
+
+std::optional<launcher::MenuCommand> LauncherView::ShowPanelMenu(const std::vector<launcher::MenuItem>& items) {
+  HMENU menu = CreatePopupMenu();
+  HMENU edit = nullptr;
+  bool editEnabled = false;
+  constexpr UINT kFirstId = 1;
+  for (size_t i = 0; i < items.size(); ++i) {
+    const launcher::MenuItem& item = items[i];
+    HMENU into = menu;
+    if (item.inEditSubmenu) {
+      if (!edit) {
+        edit = CreatePopupMenu();
+        editEnabled = item.enabled;
+        AppendMenuW(menu, MF_POPUP | (editEnabled ? MF_ENABLED : MF_GRAYED), reinterpret_cast<UINT_PTR>(edit),
+                    Widen(launcher::kEditSubmenuCaption).c_str());
+      }
+      into = edit;
+    }
+    if (item.separatorBefore) AppendMenuW(into, MF_SEPARATOR, 0, nullptr);
+    const UINT flags = MF_STRING | (item.enabled ? MF_ENABLED : MF_GRAYED) | (item.checked ? MF_CHECKED : 0);
+    AppendMenuW(into, flags, kFirstId + i, Widen(item.caption).c_str());
+  }
+  POINT at{};
+  GetCursorPos(&at);
+  // Menus of a window that is not in front close again at once.
+  SetForegroundWindow(panel_);
+  const UINT chosen = static_cast<UINT>(
+      TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, at.x, at.y, 0, panel_, nullptr));
+  PostMessageW(panel_, WM_NULL, 0, 0);
+  DestroyMenu(menu);  // destroys the sub-menu with it
+  if (chosen < kFirstId || chosen - kFirstId >= items.size()) return std::nullopt;
+  return items[chosen - kFirstId].command;
+}
+
+void LauncherView::MinimizePanel() {
+  if (panel_) ShowWindow(panel_, SW_MINIMIZE);
+}
+
+}  // namespace pelvane::win32

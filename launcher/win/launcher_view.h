@@ -1,0 +1,111 @@
+// The launcher drawn on the panel window: group buttons, page tabs, icon
+// cells and captions, the path line, the group list and the highlight
+// frame. It sees the panel's messages before the panel does, turns pointer
+// input into calls on the launcher logic and draws what the logic asks.
+#pragma once
+
+#include <windows.h>
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "launcher/launcher_panel.h"
+#include "launcher/panel_layout.h"
+#include "launcher/panel_view.h"
+#include "platform/win32/handle.h"
+#include "shell/win/message_filter.h"
+
+namespace pelvane::win32 {
+
+class LauncherView final : public launcher::PanelView, public MessageFilter {
+ public:
+  LauncherView() = default;
+  LauncherView(const LauncherView&) = delete;
+  LauncherView& operator=(const LauncherView&) = delete;
+
+  // Creates the group list and the fonts on the panel window, which also
+  // becomes the owner of the logic's shell calls.
+  void Attach(HWND panel, launcher::LauncherPanel* logic);
+  void SetFaceColour(COLORREF colour);
+
+  bool Filter(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override;
+  // The cell 1-32 at a point of the panel's client area, or 0.
+  int CellAt(POINT client) const;
+
+  // PanelView.
+  void SetGroupButton(int k, std::string_view caption, bool visible) override;
+  void ShowPageTab(int k, bool visible) override;
+  void SetPageTabBorder(int k, bool border) override;
+  void SetPathLineBorder(bool border) override;
+  void SetCellPicture(int c, std::string_view iconSource) override;
+  void ClearCellPicture(int c) override;
+  bool CellShowsPicture(int c) override;
+  void SetCellCaption(int c, std::string_view caption) override;
+  void SetCellPressed(int c, bool pressed) override;
+  void SetPathLine(std::string_view text) override;
+  void ShowPathLine(bool visible) override;
+  void StretchPictures(bool stretch) override;
+  void SetCaption(std::string_view caption) override;
+  void ClearGroupList() override;
+  void ShowGroupList(bool visible) override;
+  void AddGroupListEntry(std::string_view name) override;
+  bool SelectGroupListEntry(std::string_view name) override;
+  void ShowFrame(const launcher::FrameTarget& target) override;
+  void HideFrame() override;
+  void SetPointer(launcher::Pointer pointer) override;
+  void MoveWindowWithMouse() override;
+  void MinimizePanel() override;
+  std::optional<launcher::MenuCommand> ShowPanelMenu(const std::vector<launcher::MenuItem>& items) override;
+
+ private:
+  enum class Part { None, GroupButton, Tab, Cell, Caption };
+  struct Hit {
+    Part part = Part::None;
+    int index = 0;
+    bool operator==(const Hit&) const = default;
+  };
+  struct Button {
+    std::wstring caption;
+    bool visible = false;
+  };
+  struct Tab {
+    bool visible = false, border = false;
+  };
+  struct Cell {
+    UniqueIcon icon;
+    std::wstring caption;
+    bool pressed = false;
+  };
+
+  RECT ToPixels(const launcher::TwipRect& r) const;
+  POINT ToPixels(int xTwips, int yTwips) const;
+  SIZE ClientTwips() const;
+  Hit HitTest(POINT p) const;
+  void Layout();
+  void Redraw();
+  void Paint(HDC dc, const RECT& client);
+  void PaintGroupButton(HDC dc, int k);
+  void PaintFrame(HDC dc);
+  void OnMouseMove(POINT p);
+  void OnButtonDown(POINT p, launcher::MouseButton button, WPARAM keys);
+  void OnButtonUp(POINT p, launcher::MouseButton button);
+
+  HWND panel_ = nullptr;
+  HWND list_ = nullptr;
+  launcher::LauncherPanel* logic_ = nullptr;
+  int dpiX_ = 96, dpiY_ = 96;
+  COLORREF face_ = RGB(236, 235, 230);
+  UniqueGdi<HFONT> font_, tabFont_;
+  std::array<Button, 10> buttons_;
+  std::array<Tab, 10> tabs_;
+  std::array<Cell, 32> cells_;
+  std::wstring pathLine_;
+  bool pathLineVisible_ = false, pathLineBorder_ = false, listVisible_ = false, stretch_ = true;
+  std::optional<launcher::FrameTarget> frame_;
+  HCURSOR cursor_ = nullptr;
+  Hit hovered_, pressed_;
+  bool tracking_ = false, movedWindow_ = false;
+};
+
+}  // namespace pelvane::win32

@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+#include <ole2.h>
+#include <shlobj.h>
+#include <windowsx.h>
+
+#include "core/ini_store.h"
+#include "core/settings.h"
+#include "core/twips.h"
+#include "launcher/launcher_panel.h"
+#include "launcher/panel_layout.h"
+#include "launcher/win/drop_target.h"
+#include "launcher/win/launcher_view.h"
+#include "launcher/win/shell_icon.h"
+#include "platform/codepage.h"
+#include "platform/win32/file_system_win32.h"
+#include "platform/win32/shell_links_win32.h"
+#include "shell/win/panel_window.h"
+#include "tests/fakes/fake_launcher.h"
+#include "tests/fakes/fakes.h"
+#include "tests/support/win_support.h"
+
+namespace pelvane {
+namespace {
+
+using namespace testing_support;
+
+TEST(ShellIcon, FilesAndFoldersHaveIconsWebAddressesAndMissingPathsNone) {
+  wchar_t self[MAX_PATH] = {};
+  GetModuleFileNameW(nullptr, self, MAX_PATH);
+  TempFolder folder(L"pelvane-icon");
+  EXPECT_TRUE(win32::LoadShellIcon(Narrow(self)));
+  EXPECT_TRUE(win32::LoadShellIcon(Narrow(folder.Path())));
+  EXPECT_FALSE(win32::LoadShellIcon(""));
+  EXPECT_FALSE(win32::LoadShellIcon(Narrow(folder / L"missing.exe")));
+}
+
+// Writes a shortcut to `target` with the shell's own shortcut object.
+bool SaveShortcut(const std::wstring& link, const std::wstring& target) {
+  IShellLinkW* shellLink = nullptr;
+  if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                              reinterpret_cast<void**>(&shellLink)))) {
+    return false;
+  }
+  IPersistFile* file = nullptr;
+  bool ok = SUCCEEDED(shellLink->SetPath(target.c_str())) &&
+            SUCCEEDED(shellLink->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file))) &&
+            SUCCEEDED(file->Save(link.c_str(), TRUE));
+  if (file) file->Release();
+  shellLink->Release();
+  return ok;
+}
+
+TEST(ShellLinks, ShortcutsAndInternetShortcutsAreResolved) {
+  OleInitialize(nullptr);
+  TempFolder folder(L"pelvane-links");
+  const std::wstring target = folder / L"工具.exe";
+  WriteBytes(target, "x");
+  ASSERT_TRUE(SaveShortcut(folder / L"编辑器.lnk", target));
+  WriteBytes(folder / L"Report.url", "[InternetShortcut]\r\nURL=http://example.com/report\r\n");
+  WriteBytes(folder / L"broken.lnk", "not a shortcut");
+  win32::ShellLinks links;
+  EXPECT_EQ(Widen(links.Target(Narrow(folder / L"编辑器.lnk"))), target);
+  EXPECT_EQ(links.Target(Narrow(folder / L"Report.url")), "http://example.com/report");
+  EXPECT_EQ(links.Target(Narrow(folder / L"broken.lnk")), "");
+  EXPECT_EQ(links.Target(Narrow(folder / L"missing.lnk")), "");
+  EXPECT_EQ(links.Target(""), "");
+}
+
+// The shell's own data object for a file, as a drag from the file manager offers it.
+IDataObject* ShellDataObject(const std::wstring& folderPath, const std::wstring& name) {
+  IShellFolder* desktop = nullptr;
+  if (FAILED(SHGetDesktopFolder(&desktop))) return nullptr;
+  PIDLIST_RELATIVE folderId = nullptr;
+  IShellFolder* folder = nullptr;
+  IDataObject* data = nullptr;
+  std::wstring path = folderPath;
+  if (SUCCEEDED(desktop->ParseDisplayName(nullptr, nullptr, path.data(), nullptr, &folderId, nullptr)) &&
+      SUCCEEDED(desktop->BindToObject(folderId, nullptr, IID_IShellFolder, reinterpret_cast<void**>(&folder)))) {
+    std::wstring child = name;
+    PIDLIST_RELATIVE childId = nullptr;
+    if (SUCCEEDED(folder->ParseDisplayName(nullptr, nullptr, child.data(), nullptr, &childId, nullptr))) {
+      PCUITEMID_CHILD items[] = {reinterpret_cast<PCUITEMID_CHILD>(childId)};
+      folder->GetUIObjectOf(nullptr, 1, items, IID_IDataObject, nullptr, reinterpret_cast<void**>(&data));
+      CoTaskMemFree(childId);
+    }
+    folder->Release();
+  }
+  if (folderId) CoTaskMemFree(folderId);
+  desktop->Release();
+  return data;
+}
+
+class QuietProcess : public platform::Process {
+ public:
+  void ExitNow() override {}
+  void Sleep(int) override {}
+  void PumpMessages() override {}
+  void TrimWorkingSet() override {}
+  std::unique_ptr<platform::HeldFile> HoldOpen(const std::string&) override { return nullptr; }
+};
+
+class NoEvents : public win32::PanelWindow::Events {
+ public:
+  void OnCloseRequested() override {}
+};
+
+LPARAM At(const launcher::TwipRect& r) {
+  HDC dc = GetDC(nullptr);
+  const int dpiX = GetDeviceCaps(dc, LOGPIXELSX), dpiY = GetDeviceCaps(dc, LOGPIXELSY);
+  ReleaseDC(nullptr, dc);
+  return MAKELPARAM(TwipsToPixels(r.left + r.width / 2, dpiX), TwipsToPixels(r.top + r.height / 2, dpiY));
+}
+
+// The view and the drop target turn the panel's input into the logic's calls.
+TEST(LauncherView, MouseMessagesAndDropsReachTheLogic) {
+  TempFolder folder(L"pelvane-view");
+  const std::string ini = Narrow(folder / L"TOLV.INI");
+  std::string text = "[TOLV]\r\nso=0\r\n[统计]\r\nb=11\r\n[组名]\r\n";
+  for (int k = 1; k <= 11; ++k) text += std::to_string(k) + "=组" + std::to_string(k) + "\r\n";
+  text += "[组1]\r\n1=" + Narrow(folder.Path()) + "\r\n1m=文件夹\r\n";
+  WriteBytes(folder / L"TOLV.INI", platform::Utf8ToCp936(text));
+
+  win32::FileSystem fs;
+  IniStore store(fs);
+  Settings settings(store, ini);
+  QuietProcess process;
+  fakes::FakeShell shell;
+  fakes::FakeSound sound;
+  fakes::FakeLauncherHooks hooks;
+  win32::ShellLinks links;
+  fakes::FakeDialogs dialogs;
+  NoEvents events;
+  win32::PanelWindow panel(events);
+  ASSERT_TRUE(panel.Create());
+  win32::LauncherView view;
+  launcher::LauncherPanel logic({settings, fs, process, shell, sound, links, dialogs}, view, hooks);
+  view.Attach(panel.Handle(), &logic);
+  panel.AddFilter(&view);
+  HWND hwnd = panel.Handle();
+
+  logic.RefreshGroupButtons();
+  logic.RefillGroupList();
+  EXPECT_EQ(WindowText(hwnd), L"组1");
+  HWND list = FindWindowExW(hwnd, nullptr, L"ComboBox", nullptr);
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(SendMessageW(list, CB_GETCOUNT, 0, 0), 11);
+  EXPECT_EQ(SendMessageW(list, CB_GETCURSEL, 0, 0), 0);
+
+  // Press and release on cell 1 opens the folder; a release elsewhere does not.
+  SendMessageW(hwnd, WM_MOUSEMOVE, 0, At(launcher::CellRect(1)));
+  SendMessageW(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, At(launcher::CellRect(1)));
+  SendMessageW(hwnd, WM_LBUTTONUP, 0, At(launcher::CellRect(1)));
+  ASSERT_EQ(shell.requests.size(), 1u);
+  EXPECT_EQ(shell.requests[0].file, Narrow(folder.Path()));
+  EXPECT_EQ(shell.requests[0].owner, reinterpret_cast<platform::WindowId>(hwnd));
+  SendMessageW(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, At(launcher::CellRect(1)));
+  SendMessageW(hwnd, WM_LBUTTONUP, 0, At(launcher::CellRect(2)));
+  EXPECT_EQ(shell.requests.size(), 1u);
+
+  // Pointing at a group button switches; a click on a button does too.
+  SendMessageW(hwnd, WM_MOUSEMOVE, 0, At(launcher::GroupButtonRect(3)));
+  EXPECT_EQ(WindowText(hwnd), L"组3");
+  SendMessageW(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, At(launcher::GroupButtonRect(2)));
+  SendMessageW(hwnd, WM_LBUTTONUP, 0, At(launcher::GroupButtonRect(2)));
+  EXPECT_EQ(WindowText(hwnd), L"组2");
+  EXPECT_EQ(logic.State().currentGroupIndex, 2);
+
+  // A name picked in the list switches to that group.
+  SendMessageW(list, CB_SETCURSEL, 10, 0);
+  SendMessageW(hwnd, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(list), CBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
+  EXPECT_EQ(WindowText(hwnd), L"组11");
+
+  // A file dropped on cell 3 through the drop target lands in slot 3 of the
+  // group shown; text put on the clipboard and dropped becomes a web address.
+  WriteBytes(folder / L"说明.txt", "notes");
+  IDataObject* data = ShellDataObject(folder.Path(), L"说明.txt");
+  ASSERT_NE(data, nullptr);
+  win32::DropTarget target(view, logic);
+  target.Start(hwnd);
+  POINT cell3{GET_X_LPARAM(At(launcher::CellRect(3))), GET_Y_LPARAM(At(launcher::CellRect(3)))};
+  ClientToScreen(hwnd, &cell3);
+  DWORD effect = DROPEFFECT_COPY;
+  EXPECT_EQ(target.DragEnter(data, 0, POINTL{cell3.x, cell3.y}, &effect), S_OK);
+  EXPECT_EQ(effect, static_cast<DWORD>(DROPEFFECT_COPY));
+  target.Drop(data, 0, POINTL{cell3.x, cell3.y}, &effect);
+  data->Release();
+  EXPECT_EQ(settings.ReadIniValue("组11", "3"), Narrow(folder / L"说明.txt"));
+  EXPECT_EQ(settings.ReadIniValue("组11", "3m"), "说明");
+
+  const std::wstring address = L"http://example.com/dropped";
+  ASSERT_TRUE(OpenClipboard(hwnd));
+  EmptyClipboard();
+  HGLOBAL clipText = GlobalAlloc(GMEM_MOVEABLE, (address.size() + 1) * sizeof(wchar_t));
+  memcpy(GlobalLock(clipText), address.c_str(), (address.size() + 1) * sizeof(wchar_t));
+  GlobalUnlock(clipText);
+  SetClipboardData(CF_UNICODETEXT, clipText);
+  CloseClipboard();
+  IDataObject* clip = nullptr;
+  ASSERT_EQ(OleGetClipboard(&clip), S_OK);
+  target.Drop(clip, 0, POINTL{cell3.x, cell3.y}, &effect);
+  clip->Release();
+  EXPECT_EQ(settings.ReadIniValue("组11", "1"), Narrow(address));
+  EXPECT_EQ(settings.ReadIniValue("组11", "1e"), "1");
+  EXPECT_EQ(settings.ReadIniValue("组11", "1g"), "ico\\1.ico");
+  target.Stop();
+
+  // Ctrl-drag from cell 3 to cell 5 moves the record and launches nothing.
+  const size_t launches = shell.requests.size();
+  SendMessageW(hwnd, WM_MOUSEMOVE, 0, At(launcher::CellRect(3)));
+  SendMessageW(hwnd, WM_LBUTTONDOWN, MK_LBUTTON | MK_CONTROL, At(launcher::CellRect(3)));
+  SendMessageW(hwnd, WM_MOUSEMOVE, MK_LBUTTON | MK_CONTROL, At(launcher::CellRect(5)));
+  SendMessageW(hwnd, WM_LBUTTONUP, MK_CONTROL, At(launcher::CellRect(5)));
+  EXPECT_EQ(settings.ReadIniValue("组11", "5"), Narrow(folder / L"说明.txt"));
+  EXPECT_EQ(settings.ReadIniValue("组11", "3"), "");
+  EXPECT_EQ(shell.requests.size(), launches);
+  panel.RemoveFilter(&view);
+}
+
+}  // namespace
+}  // namespace pelvane

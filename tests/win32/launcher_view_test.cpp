@@ -14,7 +14,7 @@
 #include "platform/codepage.h"
 #include "platform/win32/file_system_win32.h"
 #include "platform/win32/shell_links_win32.h"
-#include "shell/win/panel_window.h"
+#include "shell/win/message_filter.h"
 #include "tests/fakes/fake_launcher.h"
 #include "tests/fakes/fakes.h"
 #include "tests/support/win_support.h"
@@ -99,9 +99,35 @@ class QuietProcess : public platform::Process {
   std::unique_ptr<platform::HeldFile> HoldOpen(const std::string&) override { return nullptr; }
 };
 
-class NoEvents : public win32::PanelWindow::Events {
+// A plain window of its own class that hands its messages to the view first;
+// the panel's own class is registered by the hotkey tests of this run.
+class ViewHost {
  public:
-  void OnCloseRequested() override {}
+  explicit ViewHost(win32::MessageFilter& filter) {
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = &ViewHost::Proc;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.lpszClassName = L"PelvaneLauncherViewTest";
+    RegisterClassExW(&wc);
+    filter_ = &filter;
+    hwnd_ = CreateWindowExW(0, wc.lpszClassName, L"", WS_OVERLAPPEDWINDOW, 0, 0, 640, 420, nullptr, nullptr,
+                            wc.hInstance, nullptr);
+  }
+  ~ViewHost() {
+    filter_ = nullptr;
+    if (hwnd_) DestroyWindow(hwnd_);
+  }
+  HWND Handle() const { return hwnd_; }
+
+ private:
+  static LRESULT CALLBACK Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    LRESULT result = 0;
+    if (filter_ && filter_->Filter(hwnd, msg, wp, lp, result)) return result;
+    return DefWindowProcW(hwnd, msg, wp, lp);
+  }
+  static inline win32::MessageFilter* filter_ = nullptr;
+  HWND hwnd_ = nullptr;
 };
 
 LPARAM At(const launcher::TwipRect& r) {
@@ -129,14 +155,12 @@ TEST(LauncherView, MouseMessagesAndDropsReachTheLogic) {
   fakes::FakeLauncherHooks hooks;
   win32::ShellLinks links;
   fakes::FakeDialogs dialogs;
-  NoEvents events;
-  win32::PanelWindow panel(events);
-  ASSERT_TRUE(panel.Create());
   win32::LauncherView view;
   launcher::LauncherPanel logic({settings, fs, process, shell, sound, links, dialogs}, view, hooks);
-  view.Attach(panel.Handle(), &logic);
-  panel.AddFilter(&view);
-  HWND hwnd = panel.Handle();
+  ViewHost host(view);
+  ASSERT_NE(host.Handle(), nullptr);
+  view.Attach(host.Handle(), &logic);
+  HWND hwnd = host.Handle();
 
   logic.RefreshGroupButtons();
   logic.RefillGroupList();
@@ -213,7 +237,6 @@ TEST(LauncherView, MouseMessagesAndDropsReachTheLogic) {
   EXPECT_EQ(settings.ReadIniValue("组11", "5"), Narrow(folder / L"说明.txt"));
   EXPECT_EQ(settings.ReadIniValue("组11", "3"), "");
   EXPECT_EQ(shell.requests.size(), launches);
-  panel.RemoveFilter(&view);
 }
 
 }  // namespace

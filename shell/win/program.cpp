@@ -107,18 +107,7 @@ void Program::RunMenuCommand(launcher::MenuCommand command) {
   if (command == launcher::MenuCommand::StopMusic) StopReminderMusic();
 }
 
-void Program::RunCommandLine(const std::string& commandLine) {
-  std::wstring line = Widen(commandLine);
-  STARTUPINFOW startup{};
-  startup.cb = sizeof startup;
-  startup.dwFlags = STARTF_USESHOWWINDOW;
-  startup.wShowWindow = SW_SHOWNORMAL;
-  PROCESS_INFORMATION info{};
-  if (CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info)) {
-    CloseHandle(info.hThread);
-    CloseHandle(info.hProcess);
-  }
-}
+void Program::RunCommandLine(const std::string& commandLine) { desktop_.RunCommandLine(commandLine); }
 void Program::DropTopMost() {}
 void Program::RefreshZOrder() {}
 

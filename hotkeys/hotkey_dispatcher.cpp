@@ -1,6 +1,7 @@
 #include "hotkeys/hotkey_dispatcher.h"
 
 #include "core/numbers.h"
+#include "core/paths.h"
 #include "core/settings_keys.h"
 #include "hotkeys/key_names.h"
 #include "hotkeys/key_sequence.h"
@@ -25,15 +26,6 @@ constexpr std::string_view kMyComputer = "explorer /n,::{20D04FE0-3AEA-1069-A2D8
 constexpr std::string_view kMyDocuments = "explorer /n,::{450D8FBA-AD25-11D0-98A8-0800361B1103}";
 constexpr std::string_view kExplorer = "explorer /n,/e,::{20D04FE0-3AEA-1069-A2D8-08002B30309D}";
 constexpr std::string_view kControlPanel = "rundll32.exe shell32.dll,Control_RunDLL";
-
-// The folder a path is started in: the folder of an existing file, else
-// the path itself (a folder, or something the shell resolves).
-std::string WorkingDirectoryOf(platform::FileSystem& fs, const std::string& target) {
-  if (!fs.FileExists(target)) return target;
-  const auto slash = target.find_last_of("\\/");
-  if (slash == std::string::npos) return {};
-  return target.substr(0, slash + 1);
-}
 
 }  // namespace
 
@@ -226,7 +218,7 @@ void HotkeyDispatcher::OpenPath(const std::string& target) {
   platform::ShellRequest r;
   r.owner = panel_;
   r.file = target;
-  r.directory = WorkingDirectoryOf(s_.fs, target);
+  r.directory = WorkingDirectoryOf(target, s_.fs);
   s_.shell.Execute(r);
 }
 

@@ -1,6 +1,7 @@
 // The icon commands of the panel menu: locate, delete, web mark, the
 // copy / cut / swap protocol, and moving an icon by Ctrl-drag.
 #include "core/numbers.h"
+#include "core/paths.h"
 #include "core/settings_keys.h"
 #include "launcher/icon_records.h"
 #include "launcher/launcher_keys.h"

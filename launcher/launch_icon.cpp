@@ -1,5 +1,6 @@
 // Opening the icon of a clicked cell, with the run state's action around it.
 #include "core/numbers.h"
+#include "core/paths.h"
 #include "core/settings_keys.h"
 #include "launcher/icon_records.h"
 #include "launcher/launcher_keys.h"
@@ -23,21 +24,7 @@ RunState RunStateOf(std::string_view stored) {
   return RunState::Ignore;
 }
 
-std::string_view NamePart(std::string_view path) {
-  const auto cut = path.find_last_of("\\/:");
-  return cut == std::string_view::npos ? path : path.substr(cut + 1);
-}
-
 }  // namespace
-
-// Only the file's own name at the end is cut off; removing every occurrence
-// of the name would also cut it out of folder names that contain it.
-std::string WorkingDirectoryOf(std::string_view path, platform::FileSystem& fs) {
-  const std::string whole(path);
-  if (whole.empty() || !fs.FileExists(whole)) return whole;
-  const std::string_view name = NamePart(path);
-  return std::string(path.substr(0, path.size() - name.size()));
-}
 
 void LauncherPanel::LaunchIcon() {
   if (state_.pressCompletedEdit) {

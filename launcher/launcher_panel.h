@@ -122,6 +122,5 @@ class LauncherPanel {
 
 // The folder a file is started in: the folder part of a path that names an
 // existing file, otherwise the whole path (a folder, a missing path).
-std::string WorkingDirectoryOf(std::string_view path, platform::FileSystem& fs);
 
 }  // namespace pelvane::launcher

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/numbers.h"
+#include "core/paths.h"
 #include "core/text.h"
 #include "platform/codepage.h"
 #include "tasks/cleanup_batch.h"
@@ -25,8 +26,7 @@ platform::Show TaskActions::ShowOf(const TaskEntry& task) const {
 }
 
 std::string TaskActions::FolderOf(const std::string& path) {
-  const std::string name = s_.files.ExistingFileName(path);
-  return name.empty() ? path : ReplaceAll(path, name, "");
+  return FolderOfPath(path, !s_.files.ExistingFileName(path).empty());
 }
 
 void TaskActions::OpenTaskPath(const TaskEntry& task, const std::string& workingDirectory) {

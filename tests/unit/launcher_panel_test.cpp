@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/paths.h"
+
 #include "launcher/icon_records.h"
 #include "tests/unit/launcher_test_support.h"
 

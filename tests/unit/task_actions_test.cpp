@@ -41,6 +41,9 @@ TEST(TaskActions, OpenTaskPathUsesTheFolderOfAFileOrTheFolderItself) {
                                   {0x1234, "open", "C:\\Tools", "", "C:\\Tools", Show::Normal},
                                   {0, "open", "Iexplore.exe", "http://example.org/", "", Show::Normal},
                               }));
+  // Only the name at the end goes: a folder named like the file keeps its name.
+  w.files.fileNames["D:\\run\\run"] = "run";
+  EXPECT_EQ(w.actions.FolderOf("D:\\run\\run"), "D:\\run\\");
 }
 
 TEST(TaskActions, EndProcessByNameEndsTheFirstPrefixMatchOnly) {

@@ -1,0 +1,15 @@
+#include "core/paths.h"
+
+namespace pelvane {
+
+std::string FolderOfPath(std::string_view path, bool namesExistingFile) {
+  if (path.empty() || !namesExistingFile) return std::string(path);
+  const auto cut = path.find_last_of("\\/:");
+  return cut == std::string_view::npos ? std::string() : std::string(path.substr(0, cut + 1));
+}
+
+std::string WorkingDirectoryOf(std::string_view path, platform::FileSystem& fs) {
+  return FolderOfPath(path, !path.empty() && fs.FileExists(std::string(path)));
+}
+
+}  // namespace pelvane

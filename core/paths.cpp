@@ -2,10 +2,14 @@
 
 namespace pelvane {
 
+std::string_view NameOfPath(std::string_view path) {
+  const auto cut = path.find_last_of("\\/:");
+  return cut == std::string_view::npos ? path : path.substr(cut + 1);
+}
+
 std::string FolderOfPath(std::string_view path, bool namesExistingFile) {
   if (path.empty() || !namesExistingFile) return std::string(path);
-  const auto cut = path.find_last_of("\\/:");
-  return cut == std::string_view::npos ? std::string() : std::string(path.substr(0, cut + 1));
+  return std::string(path.substr(0, path.size() - NameOfPath(path).size()));
 }
 
 std::string WorkingDirectoryOf(std::string_view path, platform::FileSystem& fs) {

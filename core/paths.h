@@ -8,6 +8,10 @@
 
 namespace pelvane {
 
+// The last name of a path: the text after its last "\", "/" or ":" (the
+// whole text when it has none).
+std::string_view NameOfPath(std::string_view path);
+
 // When `path` names an existing file, the path without its last name (up to
 // and including the last "\", "/" or ":"); otherwise the path itself (a
 // folder, a web address, something missing). Only the name at the end is

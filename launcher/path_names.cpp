@@ -1,5 +1,7 @@
 #include "launcher/path_names.h"
 
+#include "core/paths.h"
+
 namespace pelvane {
 
 std::string FileExtension(std::string_view path) {
@@ -16,8 +18,7 @@ std::string DefaultCaption(std::string_view path, platform::FileSystem& fs) {
   std::string whole(path);
   while (whole.size() > 3 && (whole.back() == '\\' || whole.back() == '/')) whole.pop_back();
   if (whole.empty() || !(fs.FileExists(whole) || fs.DirectoryExists(whole))) return "";
-  const auto cut = whole.find_last_of("\\/:");
-  std::string name = cut == std::string::npos ? whole : whole.substr(cut + 1);
+  std::string name(NameOfPath(whole));
   const std::string suffix = "." + FileExtension(path);
   if (suffix.size() > 1 && name.size() >= suffix.size() &&
       name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0) {

@@ -8,8 +8,8 @@
 
 #include "core/ini_document.h"
 #include "hotkeys/hotkey_dispatcher.h"
-#include "tests/fakes/hotkey_rig.h"
-#include "tests/fakes/idle_hotkey_host.h"
+#include "tests/fakes/owner_fakes.h"
+#include "tests/rigs/hotkey_rig.h"
 
 namespace pelvane {
 namespace {
@@ -35,9 +35,9 @@ double NanosPerCall(F f, int calls) {
 }
 
 void BM_HotkeyDispatch(benchmark::State& state) {
-  fakes::HotkeyRig<fakes::IdleHotkeyHost> rig;
+  pelvane_test::HotkeyRig rig;
   const std::string bytes = HotSection();
-  rig.fs.Put(fakes::kRigIni, bytes);
+  rig.fs.Put(pelvane_test::kRigIni, bytes);
   HotkeyDispatcher& dispatcher = rig.dispatcher;
   dispatcher.StartRegistration();
   rig.timers.Advance(kRegistrationPeriodMs);

@@ -12,13 +12,10 @@
 #include "launcher/icon_records.h"
 #include "launcher/launcher_panel.h"
 #include "platform/codepage.h"
-#include "tests/fakes/fake_launcher.h"
-#include "tests/fakes/fakes.h"
+#include "tests/rigs/launcher_rig.h"
 
 namespace pelvane::launcher {
 namespace {
-
-constexpr char kPath[] = "C:\\Pelvane\\TOLV.INI";
 
 std::string FullSettingsFile() {
   std::string ini = "[TOLV]\r\nso=0\r\n[统计]\r\nb=10\r\n[组名]\r\n";
@@ -44,20 +41,9 @@ double ParseSeconds(const std::string& bytes) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / kRuns;
 }
 
-struct Rig {
-  Rig() { fs.Put(kPath, bytes); }
+struct Rig : pelvane_test::LauncherRig {
+  Rig() { fs.Put(pelvane_test::kIniPath, bytes); }
   std::string bytes = FullSettingsFile();
-  fakes::FakeFileSystem fs;
-  fakes::FakeProcess process;
-  fakes::FakeShell shell;
-  fakes::FakeSound sound;
-  fakes::FakeShellLinks links;
-  fakes::FakeDialogs dialogs;
-  IniStore store{fs};
-  Settings settings{store, kPath};
-  fakes::FakePanelView view;
-  fakes::FakeLauncherHooks hooks;
-  LauncherPanel panel{LauncherServices{settings, fs, process, shell, sound, links, dialogs}, view, hooks};
 };
 
 template <typename Body>

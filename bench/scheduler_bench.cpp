@@ -8,53 +8,28 @@
 #include "core/settings.h"
 #include "platform/codepage.h"
 #include "tasks/scheduler.h"
-#include "tests/fakes/fakes.h"
-#include "tests/fakes/hotkey_fakes.h"
+#include "tests/rigs/task_world.h"
 
 namespace pelvane {
 namespace {
 
-struct NoWindows : TaskWindows {
-  void ShowReminder(const std::string&, const std::string&) override {}
-  void CloseReminder() override {}
-  void ShowCountdown(int, int) override {}
-  void CloseCountdown() override {}
-  void ClosePicker() override {}
-  void CloseSettingsDialog() override {}
-};
-
 // 100 enabled weekday tasks at 08:30 for another weekday: every one passes
 // the table tests of the 08:30 tick and is turned away by the file, and each
 // carries a repeat that never comes due.
-struct World {
-  World() {
+struct World : pelvane_test::TaskWorld {
+  World() : TaskWorld({2026, 3, 15, 8, 30, 0, 0, 0}) {
     std::string text = "[JH]\r\nALL=100\r\n";
     for (int n = 1; n <= 100; ++n) {
       const std::string k = std::to_string(n);
       text += k + "p=C:\\Tools\\t" + k + ".exe\r\n" + k + "m=task " + k + "\r\n" + k + "t=08:30\r\n" + k + "r=1\r\n" +
               k + "ms=0\r\n" + k + "we=3\r\n" + k + "ws=1\r\n" + k + "sj=86400\r\n" + k + "qs=-1\r\n" + k + "sb=0\r\n";
     }
-    fs.Put("C:\\P\\TOLV.INI", platform::Utf8ToCp936(text));
+    fs.Put(pelvane_test::kIni, platform::Utf8ToCp936(text));
     scheduler.LoadTaskTable();
     scheduler.LoadRepeatState();
     scheduler.StartMinuteClock();
     timers.Advance(1000);  // the clock now reads 08:30 on a Sunday
   }
-  fakes::FakeFileSystem fs;
-  fakes::FakeEnvironment env;
-  fakes::FakeTimers timers;
-  fakes::FakeTimedClock clock{timers, {2026, 3, 15, 8, 30, 0, 0, 0}};
-  fakes::FakeShell shell;
-  fakes::FakeProcesses processes;
-  fakes::FakeFileOperations files;
-  fakes::FakePower power;
-  fakes::FakeMediaPlayer player;
-  NoWindows windows;
-  IniStore store{fs};
-  Settings settings{store, "C:\\P\\TOLV.INI"};
-  TaskRecords records{settings};
-  TaskActions actions{TaskActionServices{records, shell, processes, files, power, player, fs, env, clock, windows, {}}};
-  Scheduler scheduler{records, actions, clock, timers};
 };
 
 template <typename F>

@@ -12,7 +12,7 @@ namespace {
 const std::string kFile = "C:\\Pelvane\\TOLV.INI";
 
 struct Fixture {
-  fakes::FakeFileSystem fs;
+  pelvane_test::FakeFileSystem fs;
   IniStore store{fs};
   Fixture() { fs.Put(kFile, platform::Utf8ToCp936(LargeSettingsText())); }
 };

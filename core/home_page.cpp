@@ -6,7 +6,7 @@ namespace pelvane {
 
 void HomePage::OpenPage() {
   platform::ShellRequest r;
-  r.file = std::string(kBrowserProgram);
+  r.file = std::string(kWebBrowser);
   r.parameters = std::string(kHomePageAddress);
   r.show = platform::Show::Minimized;
   shell_.Execute(r);  // a failed launch is ignored; the flags are written all the same

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/settings.h"
+#include "core/web_browser.h"
 #include "platform/clock.h"
 #include "platform/registry.h"
 #include "platform/shell.h"
@@ -12,7 +13,6 @@
 namespace pelvane {
 
 inline constexpr std::string_view kHomePageAddress = "http://www.pelvane.com/";
-inline constexpr std::string_view kBrowserProgram = "Iexplore.exe";
 // The first-run marker: the default value of this key under the classes root.
 inline constexpr std::string_view kFirstRunMarkerKey = "CLSID\\{7C8959DE-4076-4CF9-AAF3-2500EA8B701F}\\Pelvane";
 inline constexpr std::string_view kFirstRunMarkerValue = "1.2";

@@ -1,15 +1,10 @@
 #include "core/startup.h"
 
-#include <algorithm>
-
 #include "core/numbers.h"
 #include "core/settings_keys.h"
 
 namespace pelvane {
 namespace {
-
-// Task numbers run from 1 to 352; a hand-edited bound never makes a longer loop.
-constexpr int kHighestTaskNumber = 352;
 
 std::optional<platform::WindowId> ParseWindowId(std::string_view text) {
   const auto v = ParseNumber(text);
@@ -30,70 +25,52 @@ std::string Startup::MarkerPath() const {
   return atRoot;
 }
 
-bool Startup::Run(platform::WindowId panel) {
-  using namespace keys;
+bool Startup::Run(platform::WindowId panel, const StartupParts& parts) {
   Settings& ini = s_.settings;
+  p_.emplace(parts);
+  const StartupParts& p = *p_;
 
-  // 1. The settings file is TOLV.INI beside the executable (ini.SettingsPath()).
-  // 2. Single instance, only when asked for.
-  if (ini.ReadIniValue(kGeneral, kRun) == "1" && AnotherInstanceRuns(panel)) {
+  // Only one instance, when the user asked for it.
+  if (ini.ReadIniValue(keys::kGeneral, keys::kRun) == "1" && AnotherInstanceRuns(panel)) {
     s_.process.ExitNow();
     return false;
   }
-  // 3. Hold the marker open, unread, until the process ends.
-  HoldMarker();
-  // 4.-5. The task editor's place.
-  ReadTaskEditorPlace();
-  // 6. Creating the task editor runs its own loading.
-  steps_.CreateTaskEditor();
-  // 7.
-  steps_.RestoreTaskEditorPlace(editorPlace_);
-  // 8.
-  steps_.ApplyColours();
-  // 9.
+  // The marker stays open, unread, until the process ends.
+  Hold();
+
+  // The task editor is created hidden and put where the user left it.
+  p.taskEditor.Create();
+  p.taskEditor.RestorePlace();
+  p.appearance.ApplyColours();
   s_.process.PumpMessages();
-  steps_.StartDropReceiver();
-  // 10.
-  steps_.ShowPathLine(LenientEquals(ini.ReadIniValue(kGeneral, kPathLine), 1));
-  // 11.
-  steps_.HideBorderIfVisible();
-  // 12.
-  if (ini.ReadIniValue(kGeneral, kBackground) == "1") {
-    steps_.LoadBackgroundPicture(ini.ReadIniValue(kGeneral, kBackgroundFile));
-  }
-  // 13.
-  const std::string runState = ini.ReadIniValue(kGeneral, kRunState);
-  if (runState == kRunStateHide) steps_.StartDelayedAutoHide();
-  // 14.
-  if (LenientEquals(ini.ReadIniValue(kGeneral, kOwnSizePictures), 1)) steps_.ShowPicturesAtOwnSize();
-  // 15.
+  p.launcher.StartDropReceiver();
+  p.launcher.ApplyPanelSettings();
+  p.appearance.ApplyStoredBackground();
+  p.placement.ApplyDockingAtStartup();
   s_.process.PumpMessages();
-  if (LenientEquals(ini.ReadIniValue(kGeneral, kTransparency), 1)) steps_.ApplyStoredOpacity();
-  // 16.
-  steps_.ClearHiddenFlag();
-  steps_.RefillGroupListAndSelectFirst();
-  steps_.StartHotkeyRegistration();
-  // 17. A missing or non-numeric `S` enters the tray state whatever the run state.
-  const auto startInTray = ParseNumber(ini.ReadIniValue(kGeneral, kStartInTray));
-  if (!startInTray || (runState == kRunStateTray && *startInTray == 1)) steps_.EnterTrayState();
-  // 18.
-  if (runState == kRunStateTray) steps_.AddTrayIcon();
-  // 19.
-  if (AnyTaskHasStartDelay()) steps_.StartStartDelayCounter();
-  // 20.
-  steps_.LoadTaskTable();
-  // 21.
+  p.appearance.ApplyStoredOpacity();
+
+  s_.flags.hidden = false;
+  p.launcher.RefillGroupList();
+  p.hotkeys.StartRegistration();
+  p.tray.ApplyAtStartup();
+
+  p.scheduler.StartStartDelayCounter();
+  p.scheduler.LoadTaskTable();
+
   firstRun_ = s_.homePage.FirstRunVisit();
-  // 22. The maximizer starts in the middle of the monthly visit in the
-  // original order; starting it first has the same visible effect.
-  if (ini.ReadIniValue(kGeneral, kMaximizeWebWindows) == "1") steps_.StartWebWindowMaximizer();
+  // The maximizer starts before the monthly visit rather than in its
+  // middle; nothing of the visit shows the difference.
+  p.placement.ApplyMaximizerAtStartup();
   s_.homePage.MonthlyVisit(firstRun_);
-  // 23.
-  steps_.SetPointerMoveStep(10);
+
+  p.hotkeys.SetPointerMoveStep(kPointerMoveStep);
   s_.process.Sleep(200);
-  steps_.StartSchedulerTick();
+  p.scheduler.StartMinuteClock();
   return true;
 }
+
+void Startup::Hold() { marker_ = s_.process.HoldOpen(MarkerPath()); }
 
 bool Startup::AnotherInstanceRuns(platform::WindowId panel) {
   IniStore& store = s_.settings.Store();
@@ -115,26 +92,6 @@ bool Startup::AnotherInstanceRuns(platform::WindowId panel) {
   return false;
 }
 
-void Startup::ReadTaskEditorPlace() {
-  using namespace keys;
-  Settings& ini = s_.settings;
-  editorPlace_.height = ini.ReadIniValue(kGeneral, kEditorHeight);
-  editorPlace_.width = ini.ReadIniValue(kGeneral, kEditorWidth);
-  editorPlace_.left = ini.ReadIniValue(kGeneral, kEditorLeft);
-  editorPlace_.top = ParseWholeNumber(ini.ReadIniValue(kGeneral, kEditorTop)).value_or(0);
-}
-
-bool Startup::AnyTaskHasStartDelay() {
-  using namespace keys;
-  const auto bound = ParseWholeNumber(s_.settings.ReadIniValue(kTasks, kTaskBound));
-  if (!bound) return false;
-  const int last = std::min(*bound, kHighestTaskNumber);
-  for (int n = 1; n <= last; ++n) {
-    if (!s_.settings.ReadIniValue(kTasks, DecimalText(n) + "ST").empty()) return true;
-  }
-  return false;
-}
-
 void Startup::StampSettingsSize() {
   using namespace keys;
   if (!s_.settings.ReadIniValue(kGeneral, kStamp).empty()) return;
@@ -145,11 +102,10 @@ void Startup::StampSettingsSize() {
 }
 
 void Startup::Exit() {
-  // 1. The settings file is TOLV.INI beside the executable again.
-  steps_.HidePanel();
+  if (p_) p_->panel.Hide();
   s_.homePage.MonthlyVisit();
   StampSettingsSize();
-  steps_.RemoveTrayIcon();
+  if (p_) p_->tray.RemoveIcon();
   s_.process.ExitNow();
 }
 

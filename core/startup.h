@@ -3,9 +3,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/home_page.h"
+#include "core/owners.h"
+#include "core/run_flags.h"
 #include "core/settings.h"
 #include "platform/environment.h"
 #include "platform/file_system.h"
@@ -20,42 +23,35 @@ inline constexpr std::string_view kPanelClassName = "PelvanePanel";
 // Where a second start moves the running instance's panel, in pixels.
 inline constexpr int kRunningPanelX = 230;
 inline constexpr int kRunningPanelY = 10;
+// The pointer step of the mouse-moving hotkey functions, in pixels.
+inline constexpr int kPointerMoveStep = 10;
 
-// The task editor's place as read at start-up: height, width and left as
-// stored (empty stops the restore there), top as a whole number.
-struct TaskEditorPlace {
-  std::string height, width, left;
-  int top = 0;
+// What start-up asks of the launcher, the hotkeys and the scheduler. Each
+// of them implements its own; start-up only decides when.
+class LauncherStartup {
+ public:
+  virtual ~LauncherStartup() = default;
+  virtual void StartDropReceiver() = 0;
+  // The path line, the highlight frame and the picture size, as set.
+  virtual void ApplyPanelSettings() = 0;
+  // Refills the group list and shows the first group.
+  virtual void RefillGroupList() = 0;
 };
 
-// The steps of start-up and exit that belong to other parts of the program.
-// The program object implements each; a part not built yet does nothing.
-class StartupSteps {
+class HotkeyStartup {
  public:
-  virtual ~StartupSteps() = default;
-  virtual void CreateTaskEditor() = 0;                                    // runs the editor's own loading
-  virtual void RestoreTaskEditorPlace(const TaskEditorPlace& place) = 0;  // ro
-  virtual void ApplyColours() = 0;
-  virtual void StartDropReceiver() = 0;
-  virtual void ShowPathLine(bool visible) = 0;
-  virtual void HideBorderIfVisible() = 0;
-  virtual void LoadBackgroundPicture(const std::string& file) = 0;
-  virtual void StartDelayedAutoHide() = 0;
-  virtual void ShowPicturesAtOwnSize() = 0;
-  virtual void ApplyStoredOpacity() = 0;
-  virtual void ClearHiddenFlag() = 0;
-  virtual void RefillGroupListAndSelectFirst() = 0;
-  virtual void StartHotkeyRegistration() = 0;
-  virtual void EnterTrayState() = 0;
-  virtual void AddTrayIcon() = 0;
+  virtual ~HotkeyStartup() = default;
+  virtual void StartRegistration() = 0;
+  virtual void SetPointerMoveStep(int pixels) = 0;
+};
+
+class SchedulerStartup {
+ public:
+  virtual ~SchedulerStartup() = default;
+  // Counts the seconds since start-up, when some task waits for them.
   virtual void StartStartDelayCounter() = 0;
   virtual void LoadTaskTable() = 0;
-  virtual void StartWebWindowMaximizer() = 0;
-  virtual void SetPointerMoveStep(int step) = 0;
-  virtual void StartSchedulerTick() = 0;
-  // Exit.
-  virtual void HidePanel() = 0;
-  virtual void RemoveTrayIcon() = 0;
+  virtual void StartMinuteClock() = 0;
 };
 
 struct StartupServices {
@@ -65,38 +61,48 @@ struct StartupServices {
   platform::WindowManager& windows;
   platform::Process& process;
   HomePage& homePage;
+  RunFlags& flags;
 };
 
-class Startup {
+// The parts start-up calls, in the order they run. The exit procedure
+// hides the panel and removes the tray icon through the same parts.
+struct StartupParts {
+  PanelFrame& panel;
+  TaskEditor& taskEditor;
+  Appearance& appearance;
+  PanelPlacement& placement;
+  Tray& tray;
+  LauncherStartup& launcher;
+  HotkeyStartup& hotkeys;
+  SchedulerStartup& scheduler;
+};
+
+class Startup final : public ProgramExit, public InstanceMarker {
  public:
-  Startup(const StartupServices& services, StartupSteps& steps) : s_(services), steps_(steps) {}
+  explicit Startup(const StartupServices& services) : s_(services) {}
 
   // Runs the start-up sequence for the panel window `panel`. Returns false
   // when another instance's panel was brought forward instead; the process
   // has then been asked to end.
-  bool Run(platform::WindowId panel);
+  bool Run(platform::WindowId panel, const StartupParts& parts);
 
-  // The exit procedure `ex`. Never returns on the real platform.
-  void Exit();
+  // The exit procedure. Never returns on the real system.
+  void Exit() override;
 
-  const TaskEditorPlace& EditorPlace() const { return editorPlace_; }
+  // The cleanup action lets go of the held marker while it writes its batch
+  // file beside it, and takes it again afterwards.
+  void Hold() override;
+  void Release() override { marker_.reset(); }
+
   bool FirstRunFlag() const { return firstRun_; }
   std::string MarkerPath() const;
 
-  // The junk cleanup lets go of the held marker while it writes its batch
-  // file and takes it again afterwards.
-  void ReleaseMarker() { marker_.reset(); }
-  void HoldMarker() { marker_ = s_.process.HoldOpen(MarkerPath()); }
-
  private:
   bool AnotherInstanceRuns(platform::WindowId panel);
-  void ReadTaskEditorPlace();
-  bool AnyTaskHasStartDelay();
   void StampSettingsSize();
 
   StartupServices s_;
-  StartupSteps& steps_;
-  TaskEditorPlace editorPlace_;
+  std::optional<StartupParts> p_;
   bool firstRun_ = false;
   std::unique_ptr<platform::HeldFile> marker_;
 };

@@ -1,11 +1,12 @@
 #include "hotkeys/hotkey_dispatcher.h"
 
+#include "core/end_process.h"
 #include "core/numbers.h"
 #include "core/paths.h"
 #include "core/settings_keys.h"
+#include "core/web_browser.h"
 #include "hotkeys/key_names.h"
 #include "hotkeys/key_sequence.h"
-#include "tasks/end_process.h"
 
 namespace pelvane {
 namespace {
@@ -159,8 +160,7 @@ void HotkeyDispatcher::PerformSystem(int id, const HotkeyRecord& record, SystemF
       HideOrShow();
       break;
     case Quit:
-      s_.host.RemoveTrayIcon();
-      s_.host.QuitProgram();
+      o_.exit.Exit();
       break;
     case CdDoor:
       cdDoorOpen_ = !cdDoorOpen_;
@@ -225,14 +225,14 @@ void HotkeyDispatcher::OpenPath(const std::string& target) {
 void HotkeyDispatcher::HideOrShow() {
   RunFlags& flags = s_.flags;
   if (flags.showToggle) {
-    s_.host.ShowPanel();
+    o_.panel.Show();
     flags.hidden = false;
     flags.showToggle = false;
   } else {
     flags.showToggle = true;
-    s_.host.CloseSettingsDialog();
-    s_.host.HideTaskEditor();
-    s_.host.HidePanel();
+    o_.settingsDialog.Close();
+    o_.taskEditor.Hide();
+    o_.panel.Hide();
     flags.hidden = true;
   }
 }

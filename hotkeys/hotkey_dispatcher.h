@@ -5,8 +5,10 @@
 #include <set>
 #include <string_view>
 
+#include "core/owners.h"
 #include "core/run_flags.h"
 #include "core/settings.h"
+#include "core/startup.h"
 #include "hotkeys/hotkey_store.h"
 #include "platform/desktop.h"
 #include "platform/file_system.h"
@@ -19,18 +21,6 @@
 
 namespace pelvane {
 
-// What the hotkey functions ask of the rest of the program.
-class HotkeyHost {
- public:
-  virtual ~HotkeyHost() = default;
-  virtual void ShowPanel() = 0;
-  virtual void HidePanel() = 0;
-  virtual void CloseSettingsDialog() = 0;  // as its own close does, when open
-  virtual void HideTaskEditor() = 0;       // when shown
-  virtual void RemoveTrayIcon() = 0;
-  virtual void QuitProgram() = 0;  // ends through ex
-};
-
 struct HotkeyServices {
   Settings& settings;
   platform::Timers& timers;
@@ -42,28 +32,35 @@ struct HotkeyServices {
   platform::FileSystem& fs;
   platform::Processes& processes;
   RunFlags& flags;
-  HotkeyHost& host;
+};
+
+// The owners of the windows the hide, show and quit functions reach.
+struct HotkeyOwners {
+  PanelFrame& panel;
+  SettingsDialog& settingsDialog;
+  TaskEditor& taskEditor;
+  ProgramExit& exit;
 };
 
 inline constexpr int kRegistrationPeriodMs = 100;
 inline constexpr int kMonitorOffDelayMs = 500;
 inline constexpr int kEndProcessRepeats = 10;
-inline constexpr std::string_view kWebBrowser = "Iexplore.exe";
 inline constexpr std::string_view kSetHotkeyAdd = "Add";
 inline constexpr std::string_view kSetHotkeyDel = "Del";
 
-class HotkeyDispatcher {
+class HotkeyDispatcher final : public HotkeyStartup {
  public:
-  explicit HotkeyDispatcher(const HotkeyServices& services) : s_(services), store_(services.settings) {}
+  HotkeyDispatcher(const HotkeyServices& services, const HotkeyOwners& owners)
+      : s_(services), o_(owners), store_(services.settings) {}
   ~HotkeyDispatcher();
   HotkeyDispatcher(const HotkeyDispatcher&) = delete;
   HotkeyDispatcher& operator=(const HotkeyDispatcher&) = delete;
 
   void SetPanel(platform::WindowId panel) { panel_ = panel; }
-  void SetPointerMoveStep(int step) { pointerStep_ = step; }
+  void SetPointerMoveStep(int pixels) override { pointerStep_ = pixels; }
 
   // Starts the repeating registration pass (a second start restarts it).
-  void StartRegistration();
+  void StartRegistration() override;
   bool RegistrationRunning() const { return registrationTimer_ != 0; }
   // One tick of the pass.
   void RegisterAllHotkeys();
@@ -93,6 +90,7 @@ class HotkeyDispatcher {
   void ReleaseAll();
 
   HotkeyServices s_;
+  HotkeyOwners o_;
   HotkeyStore store_;
   platform::WindowId panel_ = 0;
   int pointerStep_ = 10;

@@ -1,9 +1,9 @@
 // Adding icons by dropping files or text on the panel, or from the file dialog.
 #include "core/numbers.h"
+#include "core/path_names.h"
 #include "launcher/icon_records.h"
 #include "launcher/launcher_keys.h"
 #include "launcher/launcher_panel.h"
-#include "launcher/path_names.h"
 
 namespace pelvane::launcher {
 namespace {
@@ -58,7 +58,7 @@ std::optional<int> LauncherPanel::PlaceInCell(const std::string& path, const std
   std::optional<int> stored;
   bool place = true;
   if (!PathIn(slot).empty()) {
-    hooks_.DropTopMost();
+    o_.placement.DropTopMost();
     place = s_.dialogs.AskYesNo(
         std::string(kReplaceQuestionStart) + state_.cellCaptions[cell - 1] + std::string(kReplaceQuestionEnd),
         std::string(kQuestionTitle));
@@ -72,7 +72,7 @@ std::optional<int> LauncherPanel::PlaceInCell(const std::string& path, const std
     RecountGroup(s_.settings, state_.currentGroupName);
     stored = slot;
   }
-  hooks_.RefreshZOrder();
+  o_.placement.RefreshZOrder();
   return stored;
 }
 

@@ -3,6 +3,7 @@
 #include "core/numbers.h"
 #include "core/paths.h"
 #include "core/settings_keys.h"
+#include "core/web_browser.h"
 #include "launcher/icon_records.h"
 #include "launcher/launcher_keys.h"
 #include "launcher/launcher_panel.h"
@@ -54,17 +55,46 @@ void LauncherPanel::OnMenuCommand(MenuCommand command) {
     case MenuCommand::AddIcon:
       AddIconFromDialog();
       break;
-    default:
-      hooks_.RunMenuCommand(command);
+    case MenuCommand::ModifyIcon:
+      o_.settingsDialog.OpenIconProperties();
+      break;
+    case MenuCommand::HotkeySettings:
+      o_.settingsDialog.OpenHotkeys(PrefillOf(state_.pressedSlot));
+      break;
+    case MenuCommand::ScheduledTasks:
+      // Only while icons are being placed does the editor take the icon
+      // under the pointer.
+      o_.taskEditor.Open(state_.addMode == AddMode::Place ? std::optional(PrefillOf(state_.contextSlot))
+                                                          : std::nullopt);
+      break;
+    case MenuCommand::NewBackground:
+      o_.appearance.ChooseNewBackground();
+      break;
+    case MenuCommand::StopMusic:
+      s_.music.Stop();
+      break;
+    case MenuCommand::GroupManagement:
+      o_.settingsDialog.OpenGroupManagement();
+      break;
+    case MenuCommand::Settings:
+      o_.settingsDialog.OpenProperties();
+      break;
+    case MenuCommand::About:
+      o_.tray.ShowAbout();
       break;
   }
 }
 
+IconPrefill LauncherPanel::PrefillOf(int slot) {
+  const IconRecord record = ReadIconRecord(s_.settings, state_.currentGroupName, slot);
+  return {record.path, record.caption, record.webMark};
+}
+
 void LauncherPanel::AddIconFromDialog() {
   const std::string path = s_.dialogs.OpenFile("添加图标", "所有文件");
-  hooks_.DropTopMost();
+  o_.placement.DropTopMost();
   if (!path.empty()) AddPath(path);
-  hooks_.RefreshZOrder();
+  o_.placement.RefreshZOrder();
 }
 
 void LauncherPanel::ShowCell(int c, const std::string& picture, const std::string& caption) {
@@ -82,8 +112,8 @@ void LauncherPanel::LocateIcon() {
   }
   const auto plainWindow = ParseNumber(s_.settings.ReadIniValue(keys::kGeneral, keys::kLocateInPlainWindow));
   const bool withTree = !plainWindow || (*plainWindow == 0 && record.webMark.empty());
-  hooks_.RunCommandLine(std::string(withTree ? "explorer /n,/e,/select," : "explorer /n,/select,") +
-                        Quoted(record.path));
+  s_.desktop.RunCommandLine(std::string(withTree ? "explorer /n,/e,/select," : "explorer /n,/select,") +
+                            Quoted(record.path));
 }
 
 // Characters a file name cannot hold become "_", so a caption like "a\..\b"
@@ -113,7 +143,7 @@ void LauncherPanel::SendToDesktop() {
 void LauncherPanel::DeleteIcon() {
   const int cell = state_.pressedCell;
   if (cell < 1 || cell > kCellCount) return;
-  hooks_.DropTopMost();
+  o_.placement.DropTopMost();
   if (s_.dialogs.AskYesNo("是否删除 " + state_.cellCaptions[cell - 1] + " 图标", std::string(kQuestionTitle))) {
     view_.ClearCellPicture(cell);
     view_.SetCellCaption(cell, "");
@@ -124,17 +154,17 @@ void LauncherPanel::DeleteIcon() {
     view_.SetPathLine("");
     RecountGroup(s_.settings, state_.currentGroupName);
   }
-  hooks_.RefreshZOrder();
+  o_.placement.RefreshZOrder();
 }
 
 void LauncherPanel::SetWebMark() {
   const int cell = state_.hoveredCell;
   const std::string caption = cell >= 1 && cell <= kCellCount ? state_.cellCaptions[cell - 1] : "";
-  hooks_.DropTopMost();
+  o_.placement.DropTopMost();
   if (s_.dialogs.AskYesNo("是否设 " + caption + " 网址标记", std::string(kQuestionTitle))) {
     s_.settings.WriteIniValue(state_.currentGroupName, WebMarkKey(state_.pressedSlot), kWebMarkSet);
   }
-  hooks_.RefreshZOrder();
+  o_.placement.RefreshZOrder();
 }
 
 void LauncherPanel::StartOrCompleteCopy() { StartOrComplete(PendingEdit::Kind::Copy); }
@@ -173,7 +203,7 @@ void LauncherPanel::CompletePendingEdit(int c) {
   const std::string& group = state_.currentGroupName;
   const int target = SlotOf(state_.currentPage, c);
   if (p.kind == PendingEdit::Kind::Copy || p.kind == PendingEdit::Kind::Cut) {
-    hooks_.DropTopMost();
+    o_.placement.DropTopMost();
     const IconRecord source = ReadIconRecord(s_.settings, p.sourceGroup, p.sourceSlot);
     ShowCell(c, p.sourcePicture, source.caption);
     WriteIconRecord(s_.settings, group, target, CopyOf(source));
@@ -181,7 +211,7 @@ void LauncherPanel::CompletePendingEdit(int c) {
     if (p.kind == PendingEdit::Kind::Cut && !sameSlot) RemoveIconRecord(s_.settings, p.sourceGroup, p.sourceSlot);
     EndPendingEdit();
     RecountGroup(s_.settings, group);
-    hooks_.RefreshZOrder();
+    o_.placement.RefreshZOrder();
     return;
   }
   // Swap.

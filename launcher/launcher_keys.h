@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "core/slots.h"
+
 namespace pelvane::launcher {
 
 // Section of the icons added before any group was chosen.
@@ -20,7 +22,6 @@ inline constexpr std::string_view kWebMarkSet = "1";
 
 // Resolved against the working directory, as the program always did.
 inline constexpr std::string_view kClickSound = "Run.wav";
-inline constexpr std::string_view kWebBrowser = "Iexplore.exe";
 // The external icon of web addresses added by dropping.
 inline constexpr std::string_view kWebIcon = "ico\\1.ico";
 inline constexpr std::string_view kShortcutExtension = "lnk";
@@ -29,7 +30,6 @@ inline constexpr std::string_view kQuestionTitle = "提示 ";
 inline constexpr std::string_view kReplaceQuestionStart = "是否替换 ";
 inline constexpr std::string_view kReplaceQuestionEnd = " 图标";
 
-inline constexpr int kSlotCount = 352;
 inline constexpr int kCellCount = 32;
 inline constexpr int kCellColumns = 8;
 inline constexpr int kPageCount = 10;  // overflow pages; page 0 is the main page

@@ -22,6 +22,12 @@ void LauncherPanel::LoadPage(int page) {
   s_.process.TrimWorkingSet();
 }
 
+void LauncherPanel::ApplyPanelSettings() {
+  view_.ShowPathLine(LenientEquals(s_.settings.ReadIniValue(keys::kGeneral, keys::kPathLine), 1));
+  HideBorder();
+  if (LenientEquals(s_.settings.ReadIniValue(keys::kGeneral, keys::kOwnSizePictures), 1)) view_.StretchPictures(false);
+}
+
 void LauncherPanel::RefreshGroupButtons() {
   const std::string stored = s_.settings.ReadIniValue(keys::kGroupStats, kGroupCountKey);
   state_.buttonGroupCount = stored;
@@ -87,7 +93,7 @@ std::string LauncherPanel::GroupNameOfButton(int k) {
   return k >= 1 && k <= kGroupButtonCount ? state_.buttonCaptions[k - 1] : std::string();
 }
 
-void LauncherPanel::OnRightPressGroupButton(int k) { hooks_.OpenGroupMenu(k); }
+void LauncherPanel::OnRightPressGroupButton(int k) { o_.groupMenu.Open(k); }
 
 void LauncherPanel::AfterSwitch() {
   state_.currentPage = 0;

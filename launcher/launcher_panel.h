@@ -7,12 +7,16 @@
 #include <string_view>
 #include <vector>
 
+#include "core/owners.h"
 #include "core/settings.h"
-#include "launcher/launcher_hooks.h"
+#include "core/startup.h"
+#include "launcher/drop_receiver.h"
 #include "launcher/panel_state.h"
 #include "launcher/panel_view.h"
+#include "platform/desktop.h"
 #include "platform/dialogs.h"
 #include "platform/file_system.h"
+#include "platform/media_player.h"
 #include "platform/process.h"
 #include "platform/shell.h"
 #include "platform/shell_links.h"
@@ -30,20 +34,38 @@ struct LauncherServices {
   platform::Sound& sound;
   platform::ShellLinks& links;
   platform::Dialogs& dialogs;
+  platform::Desktop& desktop;    // the file manager's command line
+  platform::MediaPlayer& music;  // the reminder music, stopped from the panel menu
 };
 
-class LauncherPanel {
+// The owners of the concerns the panel's commands reach.
+struct LauncherOwners {
+  PanelPlacement& placement;  // z-order around questions over the panel
+  LaunchRunState& runState;
+  GroupMenu& groupMenu;
+  SettingsDialog& settingsDialog;
+  TaskEditor& taskEditor;
+  Appearance& appearance;
+  Tray& tray;  // the about message
+};
+
+class LauncherPanel final : public LauncherStartup {
  public:
-  LauncherPanel(const LauncherServices& services, PanelView& view, LauncherHooks& hooks)
-      : s_(services), view_(view), hooks_(hooks) {}
+  LauncherPanel(const LauncherServices& services, PanelView& view, const LauncherOwners& owners,
+                DropReceiver& dropReceiver)
+      : s_(services), view_(view), o_(owners), dropReceiver_(dropReceiver) {}
 
   PanelState& State() { return state_; }
   const PanelState& State() const { return state_; }
   // The panel window, owner of the shell calls that open files.
   void SetOwner(platform::WindowId owner) { owner_ = owner; }
 
+  // Start-up.
+  void StartDropReceiver() override { dropReceiver_.Start(); }
+  void ApplyPanelSettings() override;
+  void RefillGroupList() override;
+
   void RefreshGroupButtons();
-  void RefillGroupList();
   void LoadPage(int page);
   void ShowPage(int k);
   void ShowPageTabs();
@@ -113,14 +135,14 @@ class LauncherPanel {
   void EndPendingEdit();
   void ShowCell(int c, const std::string& picture, const std::string& caption);
 
+  IconPrefill PrefillOf(int slot);
+
   LauncherServices s_;
   PanelView& view_;
-  LauncherHooks& hooks_;
+  LauncherOwners o_;
+  DropReceiver& dropReceiver_;
   PanelState state_;
   platform::WindowId owner_ = 0;
 };
-
-// The folder a file is started in: the folder part of a path that names an
-// existing file, otherwise the whole path (a folder, a missing path).
 
 }  // namespace pelvane::launcher

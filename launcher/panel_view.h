@@ -47,7 +47,6 @@ class PanelView {
   virtual void SetPointer(Pointer pointer) = 0;
   // Lets the system move the panel with the mouse until the button is released.
   virtual void MoveWindowWithMouse() = 0;
-  virtual void MinimizePanel() = 0;
   // Shows the menu at the pointer; the command chosen, or none.
   virtual std::optional<MenuCommand> ShowPanelMenu(const std::vector<MenuItem>& items) = 0;
 };

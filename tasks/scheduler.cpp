@@ -22,7 +22,7 @@ std::string TwoDigits(int value) {
 }  // namespace
 
 void Scheduler::StartStartDelayCounter() {
-  if (startDelayClock_) return;
+  if (startDelayClock_ || !records_.AnyStartDelay()) return;
   startDelayClock_ = timers_.StartRepeating(kStartDelayMs, [this] {
     ++startupSeconds_;
     OnStartupSecond();
@@ -192,7 +192,7 @@ void Scheduler::RunDueTask(int n) {
 
 void Scheduler::StartRepeat(int n) {
   LoadRepeatState();
-  records_.SetState(n, RunState::Repeating);
+  records_.SetState(n, TaskRunState::Repeating);
   RunRepeatTask(n);
   if (!secondClock_) secondClock_ = timers_.StartRepeating(kSecondClockMs, [this] { SecondClockTick(); });
 }
@@ -200,7 +200,7 @@ void Scheduler::StartRepeat(int n) {
 void Scheduler::RunRepeatTask(int n) {
   const TaskEntry& e = table_[n];
   const std::string& code = repeat_[n].action;
-  auto repeating = [&] { return Enabled(n) && records_.State(n) == RunState::Repeating; };
+  auto repeating = [&] { return Enabled(n) && records_.State(n) == TaskRunState::Repeating; };
   auto afterRun = [&] {
     records_.current = n;
     actions_.AfterRun();
@@ -244,11 +244,11 @@ void Scheduler::OnSecondTick() {
     Repeat& r = repeat_[n];
     const TaskEntry& e = table_[n];
     const long long count = RepeatCount(n);
-    if (count == 1) records_.SetState(n, RunState::Finished);
+    if (count == 1) records_.SetState(n, TaskRunState::Finished);
     if (++r.elapsed != r.interval) continue;
-    auto repeating = [&] { return Enabled(n) && records_.State(n) == RunState::Repeating; };
+    auto repeating = [&] { return Enabled(n) && records_.State(n) == TaskRunState::Repeating; };
     if (repeating() && r.action == k::kRepeatProgram) actions_.OpenTaskPath(e, actions_.FolderOf(e.path));
-    if (e.path == k::kCleanup && records_.State(n) == RunState::Repeating) actions_.Cleanup();
+    if (e.path == k::kCleanup && records_.State(n) == TaskRunState::Repeating) actions_.Cleanup();
     if (repeating() && IsFileOperationCode(e.path)) FileOperation(n);
     if (repeating() && r.action == k::kRepeatReminder) Reminder(n);
     if (repeating() && r.action == k::kRepeatWeb) {
@@ -261,7 +261,7 @@ void Scheduler::OnSecondTick() {
     if (repeating() && r.action == k::kRepeatCheckProcess) actions_.CheckProcess(n, e);
     if (repeating() && r.action == k::kRepeatEndProcess) actions_.EndProcess(r.endName);
     ++r.runs;
-    if (count != -1 && r.runs == count - 1) records_.SetState(n, RunState::Finished);
+    if (count != -1 && r.runs == count - 1) records_.SetState(n, TaskRunState::Finished);
     r.elapsed = 0;
   }
 }

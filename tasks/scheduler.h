@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "core/startup.h"
 #include "platform/clock.h"
 #include "platform/timers.h"
 #include "tasks/task_actions.h"
@@ -13,16 +14,16 @@
 
 namespace pelvane {
 
-class Scheduler {
+class Scheduler final : public SchedulerStartup {
  public:
   Scheduler(TaskRecords& records, TaskActions& actions, platform::Clock& clock, platform::Timers& timers)
       : records_(records), actions_(actions), clock_(clock), timers_(timers) {}
 
-  // Start-up: the start-delay counter (only when some task has a delay),
-  // the table, and last the minute clock.
-  void StartStartDelayCounter();
-  void LoadTaskTable();
-  void StartMinuteClock();
+  // Start-up: the start-delay counter (only when some task has a delay; a
+  // second start does nothing), the table, and last the minute clock.
+  void StartStartDelayCounter() override;
+  void LoadTaskTable() override;
+  void StartMinuteClock() override;
   // After a save, a delete or a change of a task's enabled box.
   void RequestTableReload();
 

@@ -3,12 +3,13 @@
 #include <cstdio>
 #include <limits>
 
+#include "core/end_process.h"
 #include "core/numbers.h"
 #include "core/paths.h"
 #include "core/text.h"
+#include "core/web_browser.h"
 #include "platform/codepage.h"
 #include "tasks/cleanup_batch.h"
-#include "tasks/end_process.h"
 #include "tasks/task_keys.h"
 
 namespace pelvane {
@@ -34,7 +35,7 @@ void TaskActions::OpenTaskPath(const TaskEntry& task, const std::string& working
 }
 
 void TaskActions::OpenInNewBrowserWindow(const TaskEntry& task) {
-  s_.shell.Execute({0, "open", std::string(k::kBrowserProgram), task.path, "", ShowOf(task)});
+  s_.shell.Execute({0, "open", std::string(kWebBrowser), task.path, "", ShowOf(task)});
 }
 
 void TaskActions::EndProcess(const std::string& name) { EndProcessByName(s_.processes, name); }
@@ -70,7 +71,7 @@ void TaskActions::PlayReminderMusic(int n) {
 
 void TaskActions::ShowTextReminder(int n) {
   const std::string text = s_.records.Read(n, k::kReminderText);
-  s_.windows.CloseSettingsDialog();
+  s_.settingsDialog.Close();
   s_.windows.CloseCountdown();
   s_.windows.ClosePicker();
   s_.windows.ShowReminder(text, minuteText_);
@@ -88,7 +89,7 @@ void TaskActions::PowerAction(int n, int mode) {
   if (!seconds) return;
   countdownMode = mode;
   countdownTask = n;
-  s_.windows.CloseSettingsDialog();
+  s_.settingsDialog.Close();
   s_.windows.CloseReminder();
   s_.windows.ShowCountdown(mode, *seconds);
 }
@@ -149,14 +150,14 @@ void TaskActions::Cleanup() {
   // Without a real temporary folder the batch would delete in the wrong place.
   const std::string tmp = s_.env.Variable("TMP");
   if (tmp.empty() || !s_.fs.DirectoryExists(tmp)) return;
-  if (s_.holdMarker) s_.holdMarker(false);
+  s_.marker.Release();
   std::string text;
   for (const auto& line : CleanupBatchLines(tmp)) text += line + "\r\n";
   const std::string batch = JoinPath(tmp, kCleanupBatchName);
   if (s_.fs.ReplaceContents(batch, platform::Utf8ToCp936(text))) {
     s_.shell.Execute({0, "open", batch, "", "", platform::Show::Minimized});
   }
-  if (s_.holdMarker) s_.holdMarker(true);
+  s_.marker.Hold();
 }
 
 void TaskActions::AfterRun() {

@@ -2,10 +2,10 @@
 // platform service, and the after-run rule.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
+#include "core/owners.h"
 #include "platform/clock.h"
 #include "platform/environment.h"
 #include "platform/file_operations.h"
@@ -37,9 +37,11 @@ struct TaskActionServices {
   platform::Environment& env;
   platform::Clock& clock;
   TaskWindows& windows;
-  // Lets go of (false) or takes again (true) the instance marker file, which
-  // the cleanup batch may otherwise not be written beside.
-  std::function<void(bool)> holdMarker;
+  // A reminder or a countdown closes the settings dialog first.
+  SettingsDialog& settingsDialog;
+  // The cleanup batch is written beside the instance marker, which is let
+  // go of meanwhile.
+  InstanceMarker& marker;
 };
 
 class TaskActions {

@@ -33,8 +33,6 @@ inline constexpr std::string_view kShutDown = "*", kRestart = "(", kLogOff = "&"
 inline constexpr std::string_view kRepeatProgram = "0", kRepeatWeb = "1", kRepeatEndProcess = "3",
                                   kRepeatCheckProcess = "4", kRepeatReminder = "5";
 
-inline constexpr std::string_view kBrowserProgram = "Iexplore.exe";
-
 // Window texts.
 inline constexpr std::string_view kReminderCaption = "文字提醒";
 inline constexpr std::string_view kHistoryMark = "  ***  ";

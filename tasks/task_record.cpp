@@ -24,11 +24,19 @@ bool TaskRecords::Remove(int n, std::string_view suffix) { return settings_.Remo
 
 int TaskRecords::ScanBound() {
   const auto bound = ParseWholeNumber(settings_.ReadIniValue(kTasks, kTaskBound));
-  return bound ? std::clamp(*bound, 0, kLastTaskNumber) : 0;
+  return bound ? std::clamp(*bound, 0, kSlotCount) : 0;
+}
+
+bool TaskRecords::AnyStartDelay() {
+  const int bound = ScanBound();
+  for (int n = 1; n <= bound; ++n) {
+    if (!Read(n, task_keys::kStartDelay).empty()) return true;
+  }
+  return false;
 }
 
 int TaskRecords::AllocateNumber() {
-  for (int n = 1; n <= kLastTaskNumber; ++n) {
+  for (int n = 1; n <= kSlotCount; ++n) {
     if (!InUse(n)) return n;
   }
   return 0;
@@ -36,8 +44,8 @@ int TaskRecords::AllocateNumber() {
 
 void TaskRecords::BumpBound(int n) {
   if (InUse(n + 1)) return;
-  const auto bound = ParseWholeNumberIn(settings_.ReadIniValue(kTasks, kTaskBound), 0, kLastTaskNumber);
-  const int raised = std::min((bound ? *bound : 0) + 1, kLastTaskNumber);
+  const auto bound = ParseWholeNumberIn(settings_.ReadIniValue(kTasks, kTaskBound), 0, kSlotCount);
+  const int raised = std::min((bound ? *bound : 0) + 1, kSlotCount);
   settings_.WriteIniValue(kTasks, kTaskBound, DecimalText(raised));
 }
 

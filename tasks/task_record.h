@@ -9,14 +9,14 @@
 #include <string_view>
 
 #include "core/settings.h"
+#include "core/slots.h"
 
 namespace pelvane {
 
-inline constexpr int kLastTaskNumber = 352;
 // The scheduler keeps tasks 1 to 100 only; higher numbers never run.
 inline constexpr int kSchedulerCapacity = 100;
 
-enum class RunState : std::uint8_t { Idle = 0, Repeating = 1, Finished = 2 };
+enum class TaskRunState : std::uint8_t { Idle = 0, Repeating = 1, Finished = 2 };
 
 class TaskRecords {
  public:
@@ -29,6 +29,8 @@ class TaskRecords {
 
   // The scan bound ALL as a number within 0..352 (0 when missing or damaged).
   int ScanBound();
+  // Whether a task within the scan bound waits for a time after start-up.
+  bool AnyStartDelay();
   // The lowest free number, or 0 when every number is in use.
   int AllocateNumber();
   // Raises ALL by one when n is the last number in use.
@@ -40,10 +42,10 @@ class TaskRecords {
   // dl: removes every key of the current task, then h.
   void Delete();
   // h: the current task is finished.
-  void MarkFinished() { SetState(current, RunState::Finished); }
+  void MarkFinished() { SetState(current, TaskRunState::Finished); }
 
-  RunState State(int n) const { return InTable(n) ? states_[n] : RunState::Idle; }
-  void SetState(int n, RunState state) {
+  TaskRunState State(int n) const { return InTable(n) ? states_[n] : TaskRunState::Idle; }
+  void SetState(int n, TaskRunState state) {
     if (InTable(n)) states_[n] = state;
   }
   static bool InTable(int n) { return n >= 1 && n <= kSchedulerCapacity; }
@@ -52,7 +54,7 @@ class TaskRecords {
 
  private:
   Settings& settings_;
-  std::array<RunState, kSchedulerCapacity + 1> states_{};
+  std::array<TaskRunState, kSchedulerCapacity + 1> states_{};
 };
 
 }  // namespace pelvane

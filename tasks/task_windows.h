@@ -1,5 +1,4 @@
-// What the task actions ask of the reminder, countdown and picker windows
-// (and of the settings dialog, which they close).
+// What the task actions ask of the reminder, countdown and picker windows.
 #pragma once
 
 #include <string>
@@ -18,8 +17,6 @@ class TaskWindows {
   // Closing ends a countdown in progress.
   virtual void CloseCountdown() = 0;
   virtual void ClosePicker() = 0;
-  // Does nothing until the settings dialog exists.
-  virtual void CloseSettingsDialog() = 0;
 };
 
 }  // namespace pelvane

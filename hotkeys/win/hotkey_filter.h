@@ -4,7 +4,7 @@
 #pragma once
 
 #include "hotkeys/hotkey_dispatcher.h"
-#include "shell/win/message_filter.h"
+#include "platform/win32/message_filter.h"
 
 namespace pelvane::win32 {
 

@@ -46,10 +46,10 @@ std::string UnicodeText(IDataObject* data) {
 
 }  // namespace
 
-void DropTarget::Start(HWND panel) {
+void DropTarget::Start() {
   Stop();
-  panel_ = panel;
-  RegisterDragDrop(panel_, this);
+  panel_ = view_.Panel();
+  if (panel_) RegisterDragDrop(panel_, this);
 }
 
 void DropTarget::Stop() {

@@ -7,20 +7,21 @@
 // After windows.h, which it needs.
 #include <oleidl.h>
 
+#include "launcher/drop_receiver.h"
 #include "launcher/launcher_panel.h"
 #include "launcher/win/launcher_view.h"
 
 namespace pelvane::win32 {
 
-class DropTarget final : public IDropTarget {
+class DropTarget final : public IDropTarget, public launcher::DropReceiver {
  public:
   DropTarget(LauncherView& view, launcher::LauncherPanel& logic) : view_(view), logic_(logic) {}
   DropTarget(const DropTarget&) = delete;
   DropTarget& operator=(const DropTarget&) = delete;
 
-  // (Re-)registers the panel as a drop target; safe to call again after the
-  // window's extended style changed.
-  void Start(HWND panel);
+  // (Re-)registers the view's panel as a drop target; safe to call again
+  // after the window's extended style changed.
+  void Start() override;
   void Stop();
 
   // Reads text (preferred) or the file list of a data object.

@@ -6,7 +6,7 @@
 #include "core/twips.h"
 #include "launcher/launcher_keys.h"
 
-#include "launcher/win/shell_icon.h"
+#include "platform/win32/shell_icon.h"
 #include "platform/win32/wide.h"
 
 namespace pelvane::win32 {
@@ -535,10 +535,6 @@ std::optional<launcher::MenuCommand> LauncherView::ShowPanelMenu(const std::vect
   DestroyMenu(menu);  // destroys the sub-menu with it
   if (chosen < kFirstId || chosen - kFirstId >= items.size()) return std::nullopt;
   return items[chosen - kFirstId].command;
-}
-
-void LauncherView::MinimizePanel() {
-  if (panel_) ShowWindow(panel_, SW_MINIMIZE);
 }
 
 }  // namespace pelvane::win32

@@ -14,7 +14,7 @@
 #include "launcher/panel_layout.h"
 #include "launcher/panel_view.h"
 #include "platform/win32/handle.h"
-#include "shell/win/message_filter.h"
+#include "platform/win32/message_filter.h"
 
 namespace pelvane::win32 {
 
@@ -28,6 +28,7 @@ class LauncherView final : public launcher::PanelView, public MessageFilter {
   // becomes the owner of the logic's shell calls.
   void Attach(HWND panel, launcher::LauncherPanel* logic);
   void SetFaceColour(COLORREF colour);
+  HWND Panel() const { return panel_; }
 
   bool Filter(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override;
   // The cell 1-32 at a point of the panel's client area, or 0.
@@ -55,7 +56,6 @@ class LauncherView final : public launcher::PanelView, public MessageFilter {
   void HideFrame() override;
   void SetPointer(launcher::Pointer pointer) override;
   void MoveWindowWithMouse() override;
-  void MinimizePanel() override;
   std::optional<launcher::MenuCommand> ShowPanelMenu(const std::vector<launcher::MenuItem>& items) override;
 
  private:

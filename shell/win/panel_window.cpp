@@ -71,6 +71,8 @@ void PanelWindow::Show() {
 
 void PanelWindow::Hide() { ShowWindow(hwnd_, SW_HIDE); }
 
+void PanelWindow::Minimize() { ShowWindow(hwnd_, SW_MINIMIZE); }
+
 LRESULT CALLBACK PanelWindow::WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   if (msg == WM_NCCREATE) {
     auto* self = static_cast<PanelWindow*>(reinterpret_cast<CREATESTRUCTW*>(lp)->lpCreateParams);
@@ -89,12 +91,12 @@ LRESULT CALLBACK PanelWindow::WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM 
 LRESULT PanelWindow::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
   switch (msg) {
     case WM_CLOSE:
-      events_.OnCloseRequested();
+      exit_.Exit();
       return 0;
     case WM_QUERYENDSESSION:
       return TRUE;
     case WM_ENDSESSION:
-      if (wp) events_.OnCloseRequested();
+      if (wp) exit_.Exit();
       return 0;
     case WM_NCDESTROY: {
       HWND hwnd = hwnd_;

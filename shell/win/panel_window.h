@@ -7,20 +7,16 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/win/message_filter.h"
+#include "core/owners.h"
+#include "platform/win32/message_filter.h"
 
 namespace pelvane::win32 {
 
-class PanelWindow {
+class PanelWindow final : public PanelFrame {
  public:
-  class Events {
-   public:
-    virtual ~Events() = default;
-    // Title-bar close, Alt+F4, the system ending the session.
-    virtual void OnCloseRequested() = 0;
-  };
-
-  explicit PanelWindow(Events& events) : events_(events) {}
+  // Closing the panel (title-bar close, Alt+F4, the system ending the
+  // session) ends the program.
+  explicit PanelWindow(ProgramExit& exit) : exit_(exit) {}
   ~PanelWindow();
   PanelWindow(const PanelWindow&) = delete;
   PanelWindow& operator=(const PanelWindow&) = delete;
@@ -34,14 +30,15 @@ class PanelWindow {
   void RemoveFilter(MessageFilter* filter);
 
   void SetCaption(std::string_view caption);
-  void Show();
-  void Hide();
+  void Show() override;
+  void Hide() override;
+  void Minimize() override;
 
  private:
   static LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
   LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp);
 
-  Events& events_;
+  ProgramExit& exit_;
   HWND owner_ = nullptr;  // hidden owner: keeps the panel off the taskbar
   HWND hwnd_ = nullptr;
   std::vector<MessageFilter*> filters_;

@@ -1,8 +1,11 @@
-// The program object: creates the platform services, the logic objects and
-// the windows once, hands each what it needs, and runs the start-up.
+// The program object: creates the platform services, the owners of the
+// concerns, the logic objects and the windows once, hands each what it
+// needs, and runs the start-up. It holds no behaviour of its own.
+//
+// Members are declared so that every interface a constructor takes points
+// at an object already constructed; a later member is only ever handed over
+// as its own type (the drop target takes the launcher that way).
 #pragma once
-
-#include <memory>
 
 #include "core/home_page.h"
 #include "core/ini_store.h"
@@ -11,7 +14,6 @@
 #include "core/startup.h"
 #include "hotkeys/hotkey_dispatcher.h"
 #include "hotkeys/win/hotkey_filter.h"
-#include "launcher/launcher_hooks.h"
 #include "launcher/launcher_panel.h"
 #include "launcher/win/drop_target.h"
 #include "launcher/win/launcher_view.h"
@@ -23,68 +25,21 @@
 #include "platform/win32/shell_links_win32.h"
 #include "platform/win32/sound_win32.h"
 #include "platform/win32/task_services_win32.h"
+#include "shell/null_owners.h"
+#include "shell/panel_run_state.h"
 #include "shell/win/panel_window.h"
 #include "tasks/scheduler.h"
 #include "tasks/win/task_windows_win.h"
 
 namespace pelvane::win32 {
 
-class Program final : public StartupSteps,
-                      public PanelWindow::Events,
-                      public HotkeyHost,
-                      public launcher::LauncherHooks {
+class Program final {
  public:
   Program();
   // Creates the panel, runs start-up and shows the panel. False when this
   // process is to end (another instance runs, or the window failed).
   bool Start();
   int RunMessageLoop();
-
-  // StartupSteps.
-  void CreateTaskEditor() override;
-  void RestoreTaskEditorPlace(const TaskEditorPlace& place) override;
-  void ApplyColours() override;
-  void StartDropReceiver() override;
-  void ShowPathLine(bool visible) override;
-  void HideBorderIfVisible() override;
-  void LoadBackgroundPicture(const std::string& file) override;
-  void StartDelayedAutoHide() override;
-  void ShowPicturesAtOwnSize() override;
-  void ApplyStoredOpacity() override;
-  void ClearHiddenFlag() override;
-  void RefillGroupListAndSelectFirst() override;
-  void StartHotkeyRegistration() override;
-  void EnterTrayState() override;
-  void AddTrayIcon() override;
-  void StartStartDelayCounter() override;
-  void LoadTaskTable() override;
-  void StartWebWindowMaximizer() override;
-  void SetPointerMoveStep(int step) override;
-  void StartSchedulerTick() override;
-  void HidePanel() override;
-  void RemoveTrayIcon() override;
-
-  // PanelWindow::Events.
-  void OnCloseRequested() override;
-
-  // HotkeyHost (HidePanel and RemoveTrayIcon above serve it too).
-  void ShowPanel() override;
-  // Also closed when a reminder or countdown comes up; a no-op until the
-  // settings dialog exists.
-  void CloseSettingsDialog() override;
-  void HideTaskEditor() override;
-  void QuitProgram() override;
-  // The panel menu's 停止音乐.
-  void StopReminderMusic() { player_.Stop(); }
-
-  // launcher::LauncherHooks (EnterTrayState is shared with start-up).
-  void RetractToDockingEdge() override;
-  void ClosePanel() override;
-  void OpenGroupMenu(int k) override;
-  void RunMenuCommand(launcher::MenuCommand command) override;
-  void RunCommandLine(const std::string& commandLine) override;
-  void DropTopMost() override;
-  void RefreshZOrder() override;
 
  private:
   // Platform services.
@@ -106,23 +61,34 @@ class Program final : public StartupSteps,
   Sound sound_;
   ShellLinks links_;
   Dialogs dialogs_;
-  // Logic.
+  // Owners of the concerns whose windows are not built yet.
+  NullTray tray_;
+  NullPlacement placement_;
+  NullAppearance appearance_;
+  NullSettingsDialog settingsDialog_;
+  NullTaskEditor taskEditor_;
+  NullGroupMenu groupMenu_;
+  // Settings, start-up and exit.
   IniStore store_;
   Settings settings_;
   HomePage homePage_;
-  Startup startup_;
   RunFlags runFlags_;
+  Startup startup_;
+  // The panel and what it does around a launch.
+  PanelWindow panel_;
+  PanelRunState runState_;
+  // Hotkeys.
   HotkeyDispatcher hotkeys_;
   HotkeyFilter hotkeyFilter_;
+  // Scheduled tasks.
   TaskRecords taskRecords_;
   TaskWindowsWin taskWindows_;
   TaskActions taskActions_;
   Scheduler scheduler_;
-  // Windows.
-  PanelWindow panel_;
+  // The launcher on the panel.
   LauncherView launcherView_;
-  launcher::LauncherPanel launcher_;
   DropTarget dropTarget_;
+  launcher::LauncherPanel launcher_;
 };
 
 }  // namespace pelvane::win32

@@ -1,8 +1,6 @@
 // The task windows behind the interface the task actions use.
 #pragma once
 
-#include <functional>
-
 #include "tasks/task_windows.h"
 #include "tasks/win/countdown_window.h"
 #include "tasks/win/process_picker.h"
@@ -21,13 +19,7 @@ class TaskWindowsWin final : public TaskWindows {
   void ShowCountdown(int mode, int seconds) override { countdown_.Start(mode, seconds); }
   void CloseCountdown() override { countdown_.Close(); }
   void ClosePicker() override { picker_.Close(); }
-  // The settings dialog does not exist yet; its owner fills this hook.
-  void CloseSettingsDialog() override {
-    if (closeSettingsDialog) closeSettingsDialog();
-  }
   ProcessPicker& Picker() { return picker_; }
-
-  std::function<void()> closeSettingsDialog;
 
  private:
   ReminderWindow reminder_;

@@ -1,5 +1,6 @@
-// Fakes of the platform services for unit tests: they behave like the
-// system where the logic relies on it and record what was asked of them.
+// Fakes of the platform services: they behave like the system where the
+// logic relies on it and record what was asked of them; some also write to
+// a shared event log.
 #pragma once
 
 #include <functional>
@@ -12,18 +13,28 @@
 
 #include "core/text.h"
 #include "platform/clock.h"
+#include "platform/desktop.h"
+#include "platform/dialogs.h"
 #include "platform/environment.h"
 #include "platform/file_operations.h"
 #include "platform/file_system.h"
+#include "platform/global_hotkeys.h"
+#include "platform/input.h"
 #include "platform/media_player.h"
 #include "platform/power.h"
 #include "platform/process.h"
+#include "platform/processes.h"
 #include "platform/registry.h"
 #include "platform/shell.h"
+#include "platform/shell_links.h"
+#include "platform/sound.h"
 #include "platform/timers.h"
 #include "platform/window_manager.h"
+#include "tests/fakes/event_log.h"
 
-namespace pelvane::fakes {
+namespace pelvane_test {
+
+namespace platform = pelvane::platform;
 
 // Files in memory; paths compare without regard to ASCII case, as on Windows.
 class FakeFileSystem : public platform::FileSystem {
@@ -70,10 +81,13 @@ class FakeClock : public platform::Clock {
   platform::LocalTime now{2026, 12, 17, 9, 30, 0, 0, 4};
 };
 
-class FakeShell : public platform::Shell {
+// Logs "open <file>", followed by the parameters when there are any.
+class FakeShell : public platform::Shell, private LogWriter {
  public:
+  explicit FakeShell(EventLog* log = nullptr) : LogWriter(log) {}
   bool Execute(const platform::ShellRequest& request) override {
     requests.push_back(request);
+    Log("open " + request.file + (request.parameters.empty() ? "" : " " + request.parameters));
     return accept;
   }
   std::vector<platform::ShellRequest> requests;
@@ -193,4 +207,119 @@ class FakeMediaPlayer : public platform::MediaPlayer {
   int stops = 0;
 };
 
-}  // namespace pelvane::fakes
+// Like the system: one combination per id, and a combination held by one
+// id (or by another program) is refused to every other.
+class FakeGlobalHotkeys : public platform::GlobalHotkeys {
+ public:
+  struct Combination {
+    int flags = 0, keyCode = 0;
+    bool operator==(const Combination&) const = default;
+    auto operator<=>(const Combination&) const = default;
+  };
+  bool Register(int id, int flags, int keyCode) override;
+  void Unregister(int id) override { registered.erase(id); }
+
+  // The id a press of the combination reaches, or 0.
+  int IdFor(int flags, int keyCode) const;
+  std::map<int, Combination> registered;
+  std::vector<Combination> takenElsewhere;
+  int registerCalls = 0;
+};
+
+class FakeInput : public platform::Input {
+ public:
+  void SendKeys(const std::vector<platform::KeyEvent>& events) override { sent.push_back(events); }
+  void Click(platform::MouseButton button) override { clicks.push_back(button); }
+  platform::Point CursorPos() override { return cursor; }
+  void SetCursorPos(platform::Point where) override { cursor = where; }
+
+  std::vector<std::vector<platform::KeyEvent>> sent;
+  std::vector<platform::MouseButton> clicks;
+  platform::Point cursor{100, 200};
+};
+
+// Logs "run <command line>".
+class FakeDesktop : public platform::Desktop, private LogWriter {
+ public:
+  explicit FakeDesktop(EventLog* log = nullptr) : LogWriter(log) {}
+  platform::WindowId Foreground() override { return foreground; }
+  void PostClose(platform::WindowId window) override { closed.push_back(window); }
+  void SetTopMost(platform::WindowId window, bool topMost) override { topMostCalls.push_back({window, topMost}); }
+  std::string ClipboardText() override { return clipboard; }
+  void SendAppCommand(platform::WindowId window, std::uintptr_t wParam, std::intptr_t lParam) override {
+    appCommands.push_back({window, wParam, lParam});
+  }
+  void SendMonitorPower(platform::WindowId window, int state) override { monitorPower.push_back({window, state}); }
+  void SendMediaCommand(const std::string& command) override { mediaCommands.push_back(command); }
+  bool RunCommandLine(const std::string& commandLine) override {
+    commandLines.push_back(commandLine);
+    Log("run " + commandLine);
+    return true;
+  }
+
+  struct AppCommand {
+    platform::WindowId window;
+    std::uintptr_t wParam;
+    std::intptr_t lParam;
+    bool operator==(const AppCommand&) const = default;
+  };
+  platform::WindowId foreground = 0;
+  std::string clipboard;
+  std::vector<platform::WindowId> closed;
+  std::vector<std::pair<platform::WindowId, bool>> topMostCalls;
+  std::vector<AppCommand> appCommands;
+  std::vector<std::pair<platform::WindowId, int>> monitorPower;
+  std::vector<std::string> mediaCommands;
+  std::vector<std::string> commandLines;
+};
+
+class FakeProcesses : public platform::Processes {
+ public:
+  std::vector<platform::ProcessEntry> Snapshot() override { return running; }
+  bool Terminate(std::uint32_t id) override;
+  std::vector<platform::ProcessEntry> running;
+  std::vector<std::uint32_t> terminated;
+};
+
+class FakeSound : public platform::Sound, private LogWriter {
+ public:
+  explicit FakeSound(EventLog* log = nullptr) : LogWriter(log) {}
+  void PlayAsync(const std::string& file) override { Log("sound " + file); }
+};
+
+class FakeShellLinks : public platform::ShellLinks {
+ public:
+  bool Save(const platform::Shortcut& shortcut) override {
+    saved.push_back(shortcut);
+    return true;
+  }
+  std::string DesktopFolder() override { return "C:\\Users\\me\\Desktop"; }
+  std::string SystemFolder() override { return "D:\\Win\\System32"; }
+  std::vector<platform::Shortcut> saved;
+  std::string Target(const std::string& path) override {
+    const auto it = targets.find(path);
+    return it == targets.end() ? "" : it->second;
+  }
+  std::map<std::string, std::string> targets;  // shortcut path -> target
+};
+
+// Answers questions from a queue (No when it runs out) and logs them.
+class FakeDialogs : public platform::Dialogs, private LogWriter {
+ public:
+  explicit FakeDialogs(EventLog* log = nullptr) : LogWriter(log) {}
+  bool AskYesNo(const std::string& text, const std::string& title) override {
+    Log("ask " + title + "|" + text);
+    if (answers.empty()) return false;
+    const bool yes = answers.front();
+    answers.erase(answers.begin());
+    return yes;
+  }
+  std::string OpenFile(const std::string& title, const std::string& filterName) override {
+    Log("open file " + title + "|" + filterName);
+    return chosenFile;
+  }
+  std::vector<bool> answers;
+  std::string chosenFile;
+};
+
+}  // namespace pelvane_test

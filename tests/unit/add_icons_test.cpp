@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "core/path_names.h"
 #include "launcher/icon_records.h"
-#include "launcher/path_names.h"
-#include "tests/unit/launcher_test_support.h"
+#include "tests/rigs/launcher_rig.h"
 
 namespace pelvane::launcher {
 namespace {
 
-using fakes::EventLog;
+using namespace pelvane_test;
 
 TEST(PathNames, FileExtension) {
   const std::pair<const char*, const char*> cases[] = {
@@ -17,7 +17,7 @@ TEST(PathNames, FileExtension) {
 }
 
 TEST(PathNames, DefaultCaptionOfExistingFilesAndFolders) {
-  fakes::FakeFileSystem fs;
+  pelvane_test::FakeFileSystem fs;
   fs.Put("C:\\Windows\\Notepad.exe", "");
   fs.AddDirectory("C:\\Tools");
   fs.Put("C:\\a.b\\c", "");

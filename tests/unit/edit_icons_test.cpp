@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "launcher/icon_records.h"
-#include "tests/unit/launcher_test_support.h"
+#include "tests/rigs/launcher_rig.h"
 
 namespace pelvane::launcher {
 namespace {
 
-using fakes::EventLog;
+using namespace pelvane_test;
 
 struct EditRig : LauncherRig {
   explicit EditRig(const std::string& sections, const std::string& tolv = "")
@@ -165,7 +165,7 @@ TEST(IconCommands, LocateChoosesBrowserTreeOrPlainWindow) {
       {"0", "", "run explorer /n,/e,/select,\"C:\\a, b.exe\""},
       {"1", "", "run explorer /n,/select,\"C:\\a, b.exe\""},
       {"0", "x", "run explorer /n,/select,\"C:\\a, b.exe\""},
-      {"1", "1", "open Iexplore.exe"},
+      {"1", "1", "open Iexplore.exe C:\\a, b.exe"},
   };
   for (const auto& c : cases) {
     EditRig rig(std::string("[甲]\r\n1=C:\\a, b.exe\r\n1e=") + c.mark + "\r\n",
@@ -208,10 +208,35 @@ TEST(PanelMenu, ItemsFollowThePressedCellAndThePendingEdit) {
   rig.panel.OpenPanelMenu();
   EXPECT_EQ(item(MenuCommand::Copy), (MenuItem{MenuCommand::Copy, "粘贴图标", true, true, false, true}));
   EXPECT_EQ(item(MenuCommand::Swap).caption, "交换图标");
+}
 
-  rig.log.clear();
-  rig.panel.OnMenuCommand(MenuCommand::GroupManagement);
-  EXPECT_EQ(rig.log, EventLog{"menu command 13"});
+TEST(PanelMenu, CommandsOfOtherPartsReachTheirOwners) {
+  struct Case {
+    MenuCommand command;
+    std::string logged;
+  } cases[] = {
+      {MenuCommand::ModifyIcon, "icon properties"},
+      {MenuCommand::HotkeySettings, "hotkeys C:\\a.exe|甲三"},
+      // A right press on a cell places icons: the editor takes that icon.
+      {MenuCommand::ScheduledTasks, "open editor C:\\a.exe|甲三"},
+      {MenuCommand::NewBackground, "new background"},
+      {MenuCommand::GroupManagement, "group management"},
+      {MenuCommand::Settings, "properties"},
+      {MenuCommand::About, "about"},
+  };
+  for (const auto& c : cases) {
+    EditRig rig(kTwoGroups);
+    rig.RightPress(3);
+    rig.log.clear();
+    rig.panel.OnMenuCommand(c.command);
+    EXPECT_EQ(rig.log, EventLog{c.logged}) << c.logged;
+  }
+  EditRig rig(kTwoGroups);
+  rig.panel.OnGroupButtonClicked(1);  // placing ends
+  rig.panel.OnMenuCommand(MenuCommand::ScheduledTasks);
+  EXPECT_EQ(rig.log.back(), "open editor");
+  rig.panel.OnMenuCommand(MenuCommand::StopMusic);
+  EXPECT_EQ(rig.music.stops, 1);
 }
 
 TEST(IconCommands, SendToDesktopWritesAShortcutNamedByTheCaption) {

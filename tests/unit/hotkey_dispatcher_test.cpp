@@ -5,7 +5,7 @@
 #include "hotkeys/hotkey_dispatcher.h"
 #include "hotkeys/key_sequence.h"
 #include "platform/codepage.h"
-#include "tests/fakes/hotkey_rig.h"
+#include "tests/rigs/hotkey_rig.h"
 
 namespace pelvane {
 namespace {
@@ -13,26 +13,15 @@ namespace {
 using platform::Show;
 using platform::WindowId;
 
-const std::string& kIni = fakes::kRigIni;
+const std::string& kIni = pelvane_test::kRigIni;
 constexpr WindowId kPanel = 0x100, kWindowA = 0x200, kWindowB = 0x300;
 constexpr int kF1 = 112;
-
-class RecordingHost : public HotkeyHost {
- public:
-  void ShowPanel() override { calls.push_back("ShowPanel"); }
-  void HidePanel() override { calls.push_back("HidePanel"); }
-  void CloseSettingsDialog() override { calls.push_back("CloseSettingsDialog"); }
-  void HideTaskEditor() override { calls.push_back("HideTaskEditor"); }
-  void RemoveTrayIcon() override { calls.push_back("RemoveTrayIcon"); }
-  void QuitProgram() override { calls.push_back("QuitProgram"); }
-  std::vector<std::string> calls;
-};
 
 struct Rec {
   std::string target, modifiers = "", webMark = "", typingMark = "", endMark = "";
 };
 
-class HotkeyDispatcherTest : public testing::Test, protected fakes::HotkeyRig<RecordingHost> {
+class HotkeyDispatcherTest : public testing::Test, protected pelvane_test::HotkeyRig {
  protected:
   HotkeyDispatcherTest() {
     dispatcher.SetPanel(kPanel);
@@ -88,7 +77,8 @@ TEST_F(HotkeyDispatcherTest, MissingSwitchCountsAsOnAndZeroKeepsThePassWaiting) 
   hotkeys.registered.clear();
   SetRecords({{"a"}}, "0");
   HotkeyDispatcher fresh(
-      HotkeyServices{settings, timers, hotkeys, input, desktop, windows, shell, fs, processes, flags, host});
+      HotkeyServices{settings, timers, hotkeys, input, desktop, windows, shell, fs, processes, flags},
+      HotkeyOwners{panel, settingsDialog, taskEditor, exit});
   fresh.StartRegistration();
   timers.Advance(1000);
   EXPECT_TRUE(hotkeys.registered.empty());
@@ -215,7 +205,7 @@ TEST_F(HotkeyDispatcherTest, VolumeMonitorShellWindowsAndCdDoor) {
   Pass();
   for (int i = 1; i <= 9; ++i) Press(i);
   Press(9);
-  using C = fakes::FakeDesktop::AppCommand;
+  using C = pelvane_test::FakeDesktop::AppCommand;
   EXPECT_EQ(desktop.appCommands,
             (std::vector<C>{{kPanel, 0x30292, 0xA0000}, {kPanel, 0x30292, 0x90000}, {kPanel, 0x200EB0, 0x80000}}));
   EXPECT_EQ(desktop.commandLines, (std::vector<std::string>{"explorer /n,::{20D04FE0-3AEA-1069-A2D8-08002B30309D}",
@@ -232,26 +222,27 @@ TEST_F(HotkeyDispatcherTest, VolumeMonitorShellWindowsAndCdDoor) {
   EXPECT_EQ(desktop.monitorPower, (std::vector<std::pair<WindowId, int>>{{kPanel, 1}}));
 }
 
-TEST_F(HotkeyDispatcherTest, HideShowFollowsTheShowToggleAndQuitRemovesTheTrayIconFirst) {
+TEST_F(HotkeyDispatcherTest, HideShowFollowsTheShowToggleAndQuitEndsThroughTheExit) {
   SetRecords({{"*"}, {"@"}});
   Pass();
   Press(1);
-  EXPECT_EQ(host.calls, (std::vector<std::string>{"CloseSettingsDialog", "HideTaskEditor", "HidePanel"}));
+  EXPECT_EQ(log, (pelvane_test::EventLog{"close settings", "hide editor", "hide panel"}));
   EXPECT_TRUE(flags.hidden);
   EXPECT_TRUE(flags.showToggle);
-  host.calls.clear();
+  log.clear();
   Press(1);
-  EXPECT_EQ(host.calls, std::vector<std::string>{"ShowPanel"});
+  EXPECT_EQ(log, pelvane_test::EventLog{"show panel"});
   EXPECT_FALSE(flags.hidden);
   EXPECT_FALSE(flags.showToggle);
   // In the tray state (toggle set) the first press shows the panel.
   flags = RunFlags{true, true};
-  host.calls.clear();
+  log.clear();
   Press(1);
-  EXPECT_EQ(host.calls, std::vector<std::string>{"ShowPanel"});
-  host.calls.clear();
+  EXPECT_EQ(log, pelvane_test::EventLog{"show panel"});
+  // The exit procedure removes the tray icon itself.
+  log.clear();
   Press(2);
-  EXPECT_EQ(host.calls, (std::vector<std::string>{"RemoveTrayIcon", "QuitProgram"}));
+  EXPECT_EQ(log, pelvane_test::EventLog{"exit"});
 }
 
 TEST_F(HotkeyDispatcherTest, ClosingNeverThePanel) {

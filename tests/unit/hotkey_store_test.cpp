@@ -18,7 +18,7 @@ class HotkeyStoreTest : public testing::Test {
   HotkeyStoreTest() : store(fs), settings(store, kIni), hotkeys(settings) {}
   std::string File() const { return platform::Cp936ToUtf8(fs.Get(kIni).value_or("")); }
 
-  fakes::FakeFileSystem fs;
+  pelvane_test::FakeFileSystem fs;
   IniStore store;
   Settings settings;
   HotkeyStore hotkeys;

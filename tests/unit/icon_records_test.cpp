@@ -2,10 +2,12 @@
 
 #include "launcher/icon_records.h"
 #include "launcher/panel_layout.h"
-#include "tests/unit/launcher_test_support.h"
+#include "tests/rigs/launcher_rig.h"
 
 namespace pelvane::launcher {
 namespace {
+
+using namespace pelvane_test;
 
 TEST(IconRecords, SlotArithmetic) {
   EXPECT_EQ(SlotOf(0, 1), 1);

@@ -9,7 +9,7 @@ namespace {
 const std::string kFile = "C:\\Pelvane\\TOLV.INI";
 
 TEST(IniStore, MissingFileReadsEmptyAndTheFirstWriteCreatesIt) {
-  fakes::FakeFileSystem fs;
+  pelvane_test::FakeFileSystem fs;
   IniStore store(fs);
   EXPECT_EQ(store.Read(kFile, "TOLV", "run"), "");
   EXPECT_FALSE(store.Has(kFile, "TOLV", "run"));
@@ -18,7 +18,7 @@ TEST(IniStore, MissingFileReadsEmptyAndTheFirstWriteCreatesIt) {
 }
 
 TEST(IniStore, ParsesOnceForManyReadsAndSeesAnotherWritersChange) {
-  fakes::FakeFileSystem fs;
+  pelvane_test::FakeFileSystem fs;
   fs.Put(kFile, "[g]\r\n1=a\r\n2=b\r\n");
   IniStore store(fs);
   for (int i = 0; i < 50; ++i) ASSERT_EQ(store.Read(kFile, "g", "1"), "a");
@@ -29,7 +29,7 @@ TEST(IniStore, ParsesOnceForManyReadsAndSeesAnotherWritersChange) {
 }
 
 TEST(IniStore, OwnWritesAreReadBackWithoutRereading) {
-  fakes::FakeFileSystem fs;
+  pelvane_test::FakeFileSystem fs;
   IniStore store(fs);
   store.Write(kFile, "g", "1", "a");
   const int reads = fs.readCount;
@@ -38,7 +38,7 @@ TEST(IniStore, OwnWritesAreReadBackWithoutRereading) {
 }
 
 TEST(IniStore, FailedWriteKeepsTheOldFileAndTheOldValue) {
-  fakes::FakeFileSystem fs;
+  pelvane_test::FakeFileSystem fs;
   fs.Put(kFile, "[g]\r\n1=a\r\n");
   IniStore store(fs);
   fs.failWrites = true;
@@ -49,7 +49,7 @@ TEST(IniStore, FailedWriteKeepsTheOldFileAndTheOldValue) {
 }
 
 TEST(IniStore, UnchangedValueDoesNotTouchTheFile) {
-  fakes::FakeFileSystem fs;
+  pelvane_test::FakeFileSystem fs;
   fs.Put(kFile, "[g]\r\n1=a\r\n");
   IniStore store(fs);
   EXPECT_TRUE(store.Write(kFile, "g", "1", "a"));
@@ -58,7 +58,7 @@ TEST(IniStore, UnchangedValueDoesNotTouchTheFile) {
 }
 
 TEST(IniStore, FilesAreKeptApart) {
-  fakes::FakeFileSystem fs;
+  pelvane_test::FakeFileSystem fs;
   IniStore store(fs);
   store.Write(kFile, "check", "value", "1");
   store.Write("C:\\Temp\\tolvgard.ini", "check", "value", "2");

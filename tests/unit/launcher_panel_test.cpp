@@ -3,12 +3,12 @@
 #include "core/paths.h"
 
 #include "launcher/icon_records.h"
-#include "tests/unit/launcher_test_support.h"
+#include "tests/rigs/launcher_rig.h"
 
 namespace pelvane::launcher {
 namespace {
 
-using fakes::EventLog;
+using namespace pelvane_test;
 
 std::string GroupsIni(int groups, const std::string& tolv = "") {
   std::string ini = "[TOLV]\r\n" + tolv + "[统计]\r\nb=" + std::to_string(groups) + "\r\n[组名]\r\n";
@@ -87,6 +87,28 @@ TEST(LauncherGrid, LoadPageShowsIconSourcesCaptionsAndClearsEmptyCells) {
   EXPECT_EQ(rig.view.cells[0].picture, "C:\\page1.exe");
   EXPECT_EQ(rig.view.cells[0].caption, "");
   EXPECT_GT(rig.process.trims, trims);
+}
+
+TEST(LauncherGrid, PanelSettingsAtStartup) {
+  struct Case {
+    const char* tolv;
+    bool pathLine, stretch;
+  } cases[] = {
+      {"", true, false},  // missing: the path line shows, pictures keep their own size
+      {"PATH=0\r\nsz=0\r\n", false, true},
+      {"path=1\r\nSZ=x\r\n", true, false},
+  };
+  for (const auto& c : cases) {
+    LauncherRig rig("[TOLV]\r\n" + std::string(c.tolv));
+    rig.view.frame = FrameTarget{FrameTarget::Kind::Cell, 4};
+    rig.panel.ApplyPanelSettings();
+    EXPECT_EQ(rig.view.pathLineVisible, c.pathLine) << c.tolv;
+    EXPECT_EQ(rig.view.stretch, c.stretch) << c.tolv;
+    EXPECT_FALSE(rig.view.frame) << c.tolv;
+  }
+  LauncherRig rig;
+  rig.panel.StartDropReceiver();
+  EXPECT_EQ(rig.dropReceiver.starts, 1);
 }
 
 TEST(LauncherGrid, TabsFollowTheCount) {
@@ -321,8 +343,8 @@ TEST(LaunchIcon, RunStatesActAroundTheLaunch) {
     EventLog log;
     bool pathLineCleared;
   } cases[] = {
-      {"0", {"sound Run.wav", "open C:\\Tools\\calc.exe", "close"}, false},
-      {"00", {"sound Run.wav", "open C:\\Tools\\calc.exe", "close"}, false},
+      {"0", {"sound Run.wav", "open C:\\Tools\\calc.exe", "exit"}, false},
+      {"00", {"sound Run.wav", "open C:\\Tools\\calc.exe", "exit"}, false},
       {"1", {"minimize", "sound Run.wav", "open C:\\Tools\\calc.exe"}, true},
       {"01", {"minimize", "sound Run.wav", "open C:\\Tools\\calc.exe"}, true},
       {"2", {"sound Run.wav", "open C:\\Tools\\calc.exe"}, false},
@@ -381,7 +403,7 @@ TEST(LaunchIcon, EmptyAndCaptionOnlyCellsDoNothing) {
 }
 
 TEST(LaunchIcon, WorkingDirectoryOfFilesFoldersAndMissingPaths) {
-  fakes::FakeFileSystem fs;
+  pelvane_test::FakeFileSystem fs;
   fs.Put("C:\\Program Files\\App\\app.exe", "");
   fs.Put("D:\\s\\s", "");
   fs.Put("D:\\Tools\\s", "");

@@ -1,10 +1,12 @@
 // The scheduler over whole days of virtual time.
 #include <gtest/gtest.h>
 
-#include "tests/unit/task_world.h"
+#include "tests/rigs/task_world.h"
 
-namespace pelvane::testing_tasks {
+namespace pelvane {
 namespace {
+
+using namespace pelvane_test;
 
 // 2026-03-15 is a Sunday; the world starts at 08:29:30.
 constexpr platform::LocalTime kSunday0829{2026, 3, 15, 8, 29, 30, 0, 0};
@@ -46,9 +48,9 @@ TEST(Scheduler, TwoTasksInOneMinuteRunInAscendingNumberEachComplete) {
   w.Start();
   bool firstGoneBeforeSecond = false;
   w.RunFor(31);
-  ASSERT_EQ(w.log.lines.size(), 5u);
-  EXPECT_EQ(w.log.lines[3], "reminder 开会 08:30");
-  EXPECT_EQ(w.log.lines[4], "open C:\\b.exe");
+  ASSERT_EQ(w.log.size(), 5u);
+  EXPECT_EQ(w.log[3], "reminder 开会 08:30");
+  EXPECT_EQ(w.log[4], "open C:\\b.exe");
   firstGoneBeforeSecond = !w.HasJh("1t") && !w.HasJh("1p");
   EXPECT_TRUE(firstGoneBeforeSecond);
 }
@@ -79,11 +81,11 @@ TEST(Scheduler, StartupTasksFireOnceAtTheirSecond) {
            "4ST=002"});
   w.Start();
   w.timers.Advance(59'999);
-  EXPECT_EQ(w.log.lines, (std::vector<std::string>{"open C:\\padded.exe"}));
+  EXPECT_EQ(w.log, (std::vector<std::string>{"open C:\\padded.exe"}));
   w.timers.Advance(1);
-  EXPECT_EQ(w.log.Count("open C:\\sixty.exe"), 1u);
+  EXPECT_EQ(CountPrefix(w.log, "open C:\\sixty.exe"), 1u);
   w.RunFor(24 * 3600);
-  EXPECT_EQ(w.log.lines.size(), 2u);
+  EXPECT_EQ(w.log.size(), 2u);
 }
 
 TEST(Scheduler, RepeatRunsItsCountThenStopsAndEndlessKeepsGoing) {
@@ -92,16 +94,16 @@ TEST(Scheduler, RepeatRunsItsCountThenStopsAndEndlessKeepsGoing) {
            "2p=C:\\endless.exe", "2t=08:31", "2r=1", "2ms=2", "2sj=60", "2qs=-1", "2sb=0"});
   w.Start();
   w.RunFor(31);
-  EXPECT_EQ(w.log.Count("open C:\\three.exe"), 1u);
+  EXPECT_EQ(CountPrefix(w.log, "open C:\\three.exe"), 1u);
   EXPECT_TRUE(w.scheduler.SecondClockRunning());
   w.RunFor(59);  // 08:31:00: the endless task starts and restarts task 1's counting
   w.RunFor(5);
-  EXPECT_EQ(w.log.Count("open C:\\endless.exe"), 1u);
+  EXPECT_EQ(CountPrefix(w.log, "open C:\\endless.exe"), 1u);
   w.RunFor(3600);
-  EXPECT_EQ(w.log.Count("open C:\\three.exe"), 3u);
-  EXPECT_EQ(w.records.State(1), RunState::Finished);
-  EXPECT_EQ(w.records.State(2), RunState::Repeating);
-  EXPECT_GE(w.log.Count("open C:\\endless.exe"), 55u);
+  EXPECT_EQ(CountPrefix(w.log, "open C:\\three.exe"), 3u);
+  EXPECT_EQ(w.records.State(1), TaskRunState::Finished);
+  EXPECT_EQ(w.records.State(2), TaskRunState::Repeating);
+  EXPECT_GE(CountPrefix(w.log, "open C:\\endless.exe"), 55u);
 }
 
 TEST(Scheduler, RepeatOfThirtySecondsRunsAtTheTriggerThenThirtyAndSixtySecondsLater) {
@@ -127,9 +129,9 @@ TEST(Scheduler, SecondRepeatingTaskRestartsTheFirstOnesCounting) {
   w.RunFor(31);  // first runs at 08:30
   w.RunFor(60);  // second starts at 08:31, the first's interval starts again
   w.RunFor(90);  // 08:32:30: the first would have run at 08:32 without the restart
-  EXPECT_EQ(w.log.Count("open C:\\first.exe"), 1u);
+  EXPECT_EQ(CountPrefix(w.log, "open C:\\first.exe"), 1u);
   w.RunFor(60);  // 08:33:30: 120 s after the restart
-  EXPECT_EQ(w.log.Count("open C:\\first.exe"), 2u);
+  EXPECT_EQ(CountPrefix(w.log, "open C:\\first.exe"), 2u);
 }
 
 TEST(Scheduler, AfterRunDeleteStopsARepeatAndClearKeepsItUntilReload) {
@@ -138,17 +140,17 @@ TEST(Scheduler, AfterRunDeleteStopsARepeatAndClearKeepsItUntilReload) {
            "2p=C:\\clr.exe", "2t=08:30", "2r=1", "2ms=2", "2sj=30", "2qs=-1", "2sb=0", "2de=0"});
   w.Start();
   w.RunFor(31 + 300);
-  EXPECT_EQ(w.log.Count("open C:\\del.exe"), 1u);
+  EXPECT_EQ(CountPrefix(w.log, "open C:\\del.exe"), 1u);
   EXPECT_FALSE(w.HasJh("1t"));
-  EXPECT_GE(w.log.Count("open C:\\clr.exe"), 10u);
+  EXPECT_GE(CountPrefix(w.log, "open C:\\clr.exe"), 10u);
   EXPECT_FALSE(w.HasJh("2r"));
   EXPECT_TRUE(w.HasJh("2t"));
   // Once the table is reloaded the cleared task stops.
   w.scheduler.RequestTableReload();
   w.RunFor(1);
-  const auto runs = w.log.Count("open C:\\clr.exe");
+  const auto runs = CountPrefix(w.log, "open C:\\clr.exe");
   w.RunFor(300);
-  EXPECT_EQ(w.log.Count("open C:\\clr.exe"), runs);
+  EXPECT_EQ(CountPrefix(w.log, "open C:\\clr.exe"), runs);
 }
 
 TEST(Scheduler, TaskAboveTheTableNeverFires) {
@@ -156,7 +158,7 @@ TEST(Scheduler, TaskAboveTheTableNeverFires) {
   w.Tasks({"ALL=101", "101p=C:\\high.exe", "101t=08:30", "101r=1", "101ms=2", "101ST=5"});
   w.Start();
   w.RunFor(2 * 24 * 3600);
-  EXPECT_TRUE(w.log.lines.empty());
+  EXPECT_TRUE(w.log.empty());
 }
 
 TEST(Scheduler, ShutdownWithARepeatOpensTheStarInstead) {
@@ -164,7 +166,7 @@ TEST(Scheduler, ShutdownWithARepeatOpensTheStarInstead) {
   w.Tasks({"ALL=1", "1p=*", "1t=08:30", "1r=1", "1ms=2", "1sj=60", "1qs=2", "1sb=0", "1ws=1"});
   w.Start();
   w.RunFor(31 + 120);
-  EXPECT_EQ(w.log.lines, (std::vector<std::string>{"open *", "open *"}));
+  EXPECT_EQ(w.log, (std::vector<std::string>{"open *", "open *"}));
   EXPECT_TRUE(w.power.exits.empty());
 }
 
@@ -197,4 +199,4 @@ TEST(Scheduler, DamagedNumbersNeverHangOrOverflow) {
 }
 
 }  // namespace
-}  // namespace pelvane::testing_tasks
+}  // namespace pelvane

@@ -4,46 +4,17 @@
 #include "core/startup.h"
 #include "platform/codepage.h"
 #include "tests/fakes/fakes.h"
+#include "tests/fakes/owner_fakes.h"
 
 namespace pelvane {
 namespace {
 
-class RecordingSteps : public StartupSteps {
- public:
-  std::vector<std::string> calls;
-  TaskEditorPlace place;
-  void CreateTaskEditor() override { calls.push_back("CreateTaskEditor"); }
-  void RestoreTaskEditorPlace(const TaskEditorPlace& p) override {
-    place = p;
-    calls.push_back("RestoreTaskEditorPlace");
-  }
-  void ApplyColours() override { calls.push_back("ApplyColours"); }
-  void StartDropReceiver() override { calls.push_back("StartDropReceiver"); }
-  void ShowPathLine(bool visible) override { calls.push_back(visible ? "ShowPathLine" : "HidePathLine"); }
-  void HideBorderIfVisible() override { calls.push_back("HideBorderIfVisible"); }
-  void LoadBackgroundPicture(const std::string& file) override { calls.push_back("LoadBackgroundPicture " + file); }
-  void StartDelayedAutoHide() override { calls.push_back("StartDelayedAutoHide"); }
-  void ShowPicturesAtOwnSize() override { calls.push_back("ShowPicturesAtOwnSize"); }
-  void ApplyStoredOpacity() override { calls.push_back("ApplyStoredOpacity"); }
-  void ClearHiddenFlag() override { calls.push_back("ClearHiddenFlag"); }
-  void RefillGroupListAndSelectFirst() override { calls.push_back("RefillGroupListAndSelectFirst"); }
-  void StartHotkeyRegistration() override { calls.push_back("StartHotkeyRegistration"); }
-  void EnterTrayState() override { calls.push_back("EnterTrayState"); }
-  void AddTrayIcon() override { calls.push_back("AddTrayIcon"); }
-  void StartStartDelayCounter() override { calls.push_back("StartStartDelayCounter"); }
-  void LoadTaskTable() override { calls.push_back("LoadTaskTable"); }
-  void StartWebWindowMaximizer() override { calls.push_back("StartWebWindowMaximizer"); }
-  void SetPointerMoveStep(int step) override { calls.push_back("SetPointerMoveStep " + std::to_string(step)); }
-  void StartSchedulerTick() override { calls.push_back("StartSchedulerTick"); }
-  void HidePanel() override { calls.push_back("HidePanel"); }
-  void RemoveTrayIcon() override { calls.push_back("RemoveTrayIcon"); }
-  bool Called(const std::string& name) const { return std::find(calls.begin(), calls.end(), name) != calls.end(); }
-};
+using namespace pelvane_test;
 
 constexpr platform::WindowId kPanel = 0x1234;
 
-fakes::FakeWindowManager::Window Win(std::string title, std::string className) {
-  fakes::FakeWindowManager::Window w;
+pelvane_test::FakeWindowManager::Window Win(std::string title, std::string className) {
+  pelvane_test::FakeWindowManager::Window w;
   w.title = std::move(title);
   w.className = std::move(className);
   return w;
@@ -69,94 +40,47 @@ class StartupTest : public testing::Test {
   }
   void MarkFirstRunDone() { registry.values[AsciiLower(kFirstRunMarkerKey)] = "1.2"; }
 
-  fakes::FakeFileSystem fs;
-  fakes::FakeEnvironment env;
-  fakes::FakeClock clock;
-  fakes::FakeShell shell;
-  fakes::FakeWindowManager windows;
-  fakes::FakeRegistry registry;
-  fakes::FakeProcess process;
+  pelvane_test::FakeFileSystem fs;
+  pelvane_test::FakeEnvironment env;
+  pelvane_test::FakeClock clock;
+  pelvane_test::FakeShell shell;
+  pelvane_test::FakeWindowManager windows;
+  pelvane_test::FakeRegistry registry;
+  pelvane_test::FakeProcess process;
   IniStore store{fs};
   Settings settings{store, kIni};
   HomePage home{settings, shell, registry, clock};
-  RecordingSteps steps;
-  Startup startup{StartupServices{settings, fs, env, windows, process, home}, steps};
+  RunFlags flags;
+  // Every part logs to one log; the shell's visits are counted apart.
+  EventLog log;
+  FakePanelFrame panel{&log};
+  FakeTaskEditor editor{&log};
+  FakeAppearance appearance{&log};
+  FakePlacement placement{&log};
+  FakeTray tray{&log};
+  FakeLauncherStartup launcher{&log};
+  FakeHotkeyStartup hotkeys{&log};
+  FakeSchedulerStartup scheduler{&log};
+  StartupParts parts{panel, editor, appearance, placement, tray, launcher, hotkeys, scheduler};
+  Startup NewStartup() { return Startup{StartupServices{settings, fs, env, windows, process, home, flags}}; }
+  Startup startup = NewStartup();
 };
 
-TEST_F(StartupTest, FreshInstallRunsEveryStepInOrder) {
+TEST_F(StartupTest, RunsEveryPartInOrder) {
   MarkFirstRunDone();
-  ASSERT_TRUE(startup.Run(kPanel));
-  const std::vector<std::string> expected{
-      "CreateTaskEditor",      "RestoreTaskEditorPlace",        "ApplyColours",
-      "StartDropReceiver",
-      "ShowPathLine",  // PATH missing: lenient test passes
-      "HideBorderIfVisible",
-      "ShowPicturesAtOwnSize",  // SZ missing
-      "ApplyStoredOpacity",     // ts missing
-      "ClearHiddenFlag",       "RefillGroupListAndSelectFirst", "StartHotkeyRegistration",
-      "EnterTrayState",  // S missing: entered whatever the run state
-      "LoadTaskTable",         "SetPointerMoveStep 10",         "StartSchedulerTick"};
-  EXPECT_EQ(steps.calls, expected);
+  flags.hidden = true;
+  ASSERT_TRUE(startup.Run(kPanel, parts));
+  const EventLog expected{"create editor",       "editor place",          "colours",
+                          "drop receiver",       "panel settings",        "stored background",
+                          "docking at start-up", "stored opacity",        "group list",
+                          "hotkey registration", "tray at start-up",      "start-delay counter",
+                          "task table",          "maximizer at start-up", "pointer step 10",
+                          "minute clock"};
+  EXPECT_EQ(log, expected);
+  EXPECT_FALSE(flags.hidden);
   EXPECT_EQ(process.slept, 200);
   EXPECT_EQ(process.exits, 0);
   EXPECT_TRUE(shell.requests.empty());
-}
-
-TEST_F(StartupTest, OptionsSwitchTheirSteps) {
-  MarkFirstRunDone();
-  SetIni(
-      "[TOLV]\r\nPATH=0\r\nBJ=1\r\nIM=D:\\pic\\背景.jpg\r\nwindows=3\r\nsz=0\r\nTS=0\r\nS=1\r\n3D=1\r\n"
-      "[JH]\r\nALL=3\r\n3st=60\r\n");
-  ASSERT_TRUE(startup.Run(kPanel));
-  EXPECT_TRUE(steps.Called("HidePathLine"));
-  EXPECT_TRUE(steps.Called("LoadBackgroundPicture D:\\pic\\背景.jpg"));
-  EXPECT_FALSE(steps.Called("ShowPicturesAtOwnSize"));
-  EXPECT_FALSE(steps.Called("ApplyStoredOpacity"));
-  EXPECT_TRUE(steps.Called("EnterTrayState"));
-  EXPECT_TRUE(steps.Called("AddTrayIcon"));
-  EXPECT_TRUE(steps.Called("StartStartDelayCounter"));
-  EXPECT_TRUE(steps.Called("StartWebWindowMaximizer"));
-  EXPECT_FALSE(steps.Called("StartDelayedAutoHide"));
-}
-
-TEST_F(StartupTest, RunStateAndStartInTray) {
-  struct Case {
-    const char* windowsValue;
-    const char* s;
-    bool tray, icon, autoHide;
-  } cases[] = {{"3", "0", false, true, false}, {"3", "1", true, true, false}, {"2", "1", false, false, false},
-               {"4", "1", false, false, true}, {"2", "", true, false, false}, {"4", "x", true, false, true}};
-  for (const auto& c : cases) {
-    RecordingSteps s;
-    Startup st{StartupServices{settings, fs, env, windows, process, home}, s};
-    SetIni(std::string("[TOLV]\r\nwindows=") + c.windowsValue + "\r\nS=" + c.s + "\r\n");
-    st.Run(kPanel);
-    EXPECT_EQ(s.Called("EnterTrayState"), c.tray) << c.windowsValue << "/" << c.s;
-    EXPECT_EQ(s.Called("AddTrayIcon"), c.icon) << c.windowsValue << "/" << c.s;
-    EXPECT_EQ(s.Called("StartDelayedAutoHide"), c.autoHide) << c.windowsValue << "/" << c.s;
-  }
-}
-
-TEST_F(StartupTest, TaskEditorPlaceIsReadAsStored) {
-  SetIni("[TOLV]\r\nh=6555\r\nw=9000.5\r\nl=\r\nt=abc\r\n");
-  startup.Run(kPanel);
-  EXPECT_EQ(steps.place.height, "6555");
-  EXPECT_EQ(steps.place.width, "9000.5");
-  EXPECT_EQ(steps.place.left, "");
-  EXPECT_EQ(steps.place.top, 0);
-  SetIni("[TOLV]\r\nt=1200\r\n");
-  startup.Run(kPanel);
-  EXPECT_EQ(steps.place.top, 1200);
-}
-
-TEST_F(StartupTest, StartDelayScanIsBoundedByTheKeySpace) {
-  SetIni("[JH]\r\nALL=99999999999\r\n");
-  startup.Run(kPanel);
-  EXPECT_FALSE(steps.Called("StartStartDelayCounter"));
-  SetIni("[JH]\r\nALL=1e9\r\n352ST=5\r\n");
-  RecordingSteps s;
-  Startup{StartupServices{settings, fs, env, windows, process, home}, s}.Run(kPanel);
-  EXPECT_TRUE(s.Called("StartStartDelayCounter"));
 }
 
 // --- single instance ---
@@ -164,14 +88,14 @@ TEST_F(StartupTest, StartDelayScanIsBoundedByTheKeySpace) {
 TEST_F(StartupTest, WithoutRunTheMarkerIsNotTouchedButHeldWhenPresent) {
   fs.Put(kMarker, "[check]\r\nvalue=77\r\n");
   windows.windows[77] = Win("Pelvane 1.2", std::string(kPanelClassName));
-  ASSERT_TRUE(startup.Run(kPanel));
+  ASSERT_TRUE(startup.Run(kPanel, parts));
   EXPECT_EQ(fs.Get(kMarker), "[check]\r\nvalue=77\r\n");
   EXPECT_EQ(process.held, std::vector<std::string>{kMarker});
 }
 
 TEST_F(StartupTest, FirstInstanceWritesItsHandleAndHoldsTheMarker) {
   SetIni("[TOLV]\r\nrun=1\r\n");
-  ASSERT_TRUE(startup.Run(kPanel));
+  ASSERT_TRUE(startup.Run(kPanel, parts));
   EXPECT_EQ(store.Read(kMarker, "check", "value"), std::to_string(kPanel));
   EXPECT_EQ(process.held, std::vector<std::string>{kMarker});
 }
@@ -180,12 +104,12 @@ TEST_F(StartupTest, RunningPanelIsShownAndMovedAndThisInstanceEnds) {
   SetIni("[TOLV]\r\nrun=1\r\n");
   fs.Put(kMarker, "[check]\r\nvalue=77\r\n");
   windows.windows[77] = Win("常用", std::string(kPanelClassName));
-  EXPECT_FALSE(startup.Run(kPanel));
+  EXPECT_FALSE(startup.Run(kPanel, parts));
   EXPECT_EQ(process.exits, 1);
   EXPECT_EQ(windows.windows[77].shows, std::vector<platform::Show>{platform::Show::Normal});
   EXPECT_EQ(windows.windows[77].x, kRunningPanelX);
   EXPECT_EQ(windows.windows[77].y, kRunningPanelY);
-  EXPECT_TRUE(steps.calls.empty());
+  EXPECT_TRUE(log.empty());
   EXPECT_EQ(store.Read(kMarker, "check", "value"), "77");
 }
 
@@ -208,8 +132,7 @@ TEST_F(StartupTest, StaleOrForeignMarkerDoesNotStopAStart) {
     windows.windows.erase(77);
     if (c.window == 77) windows.windows[77] = Win(c.title, c.className);
     process.exits = 0;
-    RecordingSteps s;
-    EXPECT_TRUE((Startup{StartupServices{settings, fs, env, windows, process, home}, s}.Run(kPanel))) << c.name;
+    EXPECT_TRUE(NewStartup().Run(kPanel, parts)) << c.name;
     EXPECT_EQ(process.exits, 0) << c.name;
     EXPECT_EQ(store.Read(kMarker, "check", "value"), std::to_string(kPanel)) << c.name;
     if (windows.windows.count(77)) {
@@ -228,7 +151,7 @@ TEST_F(StartupTest, MissingTmpPutsTheMarkerAtTheDriveRoot) {
 TEST_F(StartupTest, FirstRunOpensThePageOnceAndWritesTheMarker) {
   clock.now.day = 1;
   SetIni("[TOLV]\r\nPelvane=1\r\n");
-  startup.Run(kPanel);
+  startup.Run(kPanel, parts);
   EXPECT_EQ(BrowserVisits(), std::vector<std::string>{std::string(kHomePageAddress)});
   EXPECT_TRUE(startup.FirstRunFlag());
   EXPECT_EQ(registry.values[AsciiLower(kFirstRunMarkerKey)], "1.2");
@@ -237,8 +160,7 @@ TEST_F(StartupTest, FirstRunOpensThePageOnceAndWritesTheMarker) {
   EXPECT_EQ(Tolv("Pelvane2"), "0");
   // The second start opens nothing.
   shell.requests.clear();
-  RecordingSteps s;
-  Startup{StartupServices{settings, fs, env, windows, process, home}, s}.Run(kPanel);
+  NewStartup().Run(kPanel, parts);
   EXPECT_TRUE(shell.requests.empty());
 }
 
@@ -246,8 +168,7 @@ TEST_F(StartupTest, UnwritableFirstRunMarkerOpensThePageAtEveryStart) {
   registry.failWrites = true;
   clock.now.day = 17;
   for (int i = 0; i < 2; ++i) {
-    RecordingSteps s;
-    Startup{StartupServices{settings, fs, env, windows, process, home}, s}.Run(kPanel);
+    NewStartup().Run(kPanel, parts);
   }
   EXPECT_EQ(BrowserVisits().size(), 2u);
 }
@@ -291,7 +212,7 @@ TEST_F(StartupTest, MonthlyVisitAtStartupIsHeldBackOnlyByTheFirstRun) {
   MarkFirstRunDone();
   clock.now.day = 2;
   SetIni("[TOLV]\r\nPelvane=0\r\nPelvane1=1\r\nPelvane2=1\r\n");
-  startup.Run(kPanel);
+  startup.Run(kPanel, parts);
   EXPECT_EQ(BrowserVisits().size(), 1u);
   EXPECT_FALSE(startup.FirstRunFlag());
   EXPECT_EQ(Tolv("Pelvane"), "1");
@@ -304,12 +225,13 @@ TEST_F(StartupTest, MonthlyVisitAtStartupIsHeldBackOnlyByTheFirstRun) {
 TEST_F(StartupTest, ExitStampsTheSizeOnceAndEnds) {
   MarkFirstRunDone();
   SetIni("[TOLV]\r\nPelvane=1\r\nPelvane1=1\r\nPelvane2=1\r\n");
+  ASSERT_TRUE(startup.Run(kPanel, parts));
+  log.clear();
   const auto size = fs.Stamp(kIni)->size;
   startup.Exit();
   EXPECT_EQ(Tolv("TIME"), std::to_string(size));
   EXPECT_EQ(process.exits, 1);
-  const std::vector<std::string> expected{"HidePanel", "RemoveTrayIcon"};
-  EXPECT_EQ(steps.calls, expected);
+  EXPECT_EQ(log, (EventLog{"hide panel", "remove tray icon"}));
   // Already stamped: not written again.
   const auto bytes = fs.Get(kIni);
   startup.Exit();

@@ -2,14 +2,17 @@
 // and the logic of the reminder and countdown windows.
 #include <gtest/gtest.h>
 
+#include "core/end_process.h"
 #include "platform/media_player.h"
 #include "tasks/cleanup_batch.h"
-#include "tasks/end_process.h"
+#include "tasks/task_editor_place.h"
 #include "tasks/task_keys.h"
-#include "tests/unit/task_world.h"
+#include "tests/rigs/task_world.h"
 
-namespace pelvane::testing_tasks {
+namespace pelvane {
 namespace {
+
+using namespace pelvane_test;
 
 using namespace std::string_literals;
 
@@ -47,7 +50,7 @@ TEST(TaskActions, OpenTaskPathUsesTheFolderOfAFileOrTheFolderItself) {
 }
 
 TEST(TaskActions, EndProcessByNameEndsTheFirstPrefixMatchOnly) {
-  fakes::FakeProcesses p;
+  pelvane_test::FakeProcesses p;
   p.running = {{0, "[System Process]"}, {7, "Notepad.exe"}, {8, "note.exe"}, {9, " spaced.exe"}};
   EXPECT_FALSE(EndProcessByName(p, ""));
   EXPECT_TRUE(EndProcessByName(p, "NOTE"));
@@ -102,9 +105,9 @@ TEST(TaskActions, ReminderMusicAndTextGoToThePlayerAndTheWindow) {
   w.actions.PlayReminderMusic(1);
   w.actions.PlayReminderMusic(2);
   w.actions.ShowTextReminder(1);
-  EXPECT_EQ(w.player.plays, (std::vector<fakes::FakeMediaPlayer::PlayRequest>{
+  EXPECT_EQ(w.player.plays, (std::vector<pelvane_test::FakeMediaPlayer::PlayRequest>{
                                 {"C:\\a.mp3", -1500, 3}, {"C:\\b.wav", std::nullopt, std::nullopt}}));
-  EXPECT_EQ(w.log.lines,
+  EXPECT_EQ(w.log,
             (std::vector<std::string>{"close settings", "close countdown", "close picker", "reminder 该开会了 08:30"}));
 }
 
@@ -124,18 +127,18 @@ TEST(TaskActions, PowerActionExitsAtOnceOrShowsACountdown) {
   w.actions.PowerAction(1, kPowerLogOff);
   EXPECT_EQ(w.power.exits, (std::vector<unsigned>{12, 2, 0}));
   w.actions.PowerAction(2, kPowerRestart);
-  EXPECT_EQ(w.log.lines, (std::vector<std::string>{"close settings", "close reminder", "countdown 1 15"}));
+  EXPECT_EQ(w.log, (std::vector<std::string>{"close settings", "close reminder", "countdown 1 15"}));
   EXPECT_EQ(w.actions.countdownTask, 2);
   EXPECT_EQ(w.actions.countdownMode, kPowerRestart);
   w.actions.PowerAction(3, kPowerShutDown);  // damaged countdowns do nothing
   w.actions.PowerAction(4, kPowerShutDown);
-  EXPECT_EQ(w.log.lines.size(), 3u);
+  EXPECT_EQ(w.log.size(), 3u);
   EXPECT_EQ(w.power.exits.size(), 3u);
   EXPECT_EQ(w.power.privilegeRequests, 6);
 }
 
 TEST(TaskActions, CountdownCountsToZeroThenActsAndCancelStopsIt) {
-  fakes::FakePower power;
+  pelvane_test::FakePower power;
   Countdown c(power);
   c.Start(kPowerShutDown, 15);
   EXPECT_EQ(c.Caption(), "倒计时关机");
@@ -237,7 +240,8 @@ TEST(TaskActions, CleanupWritesTheBatchWithTheFolderQuotedAndRunsIt) {
   EXPECT_EQ(
       w.shell.requests,
       (std::vector<platform::ShellRequest>{{0, "open", "C:\\My Temp\\lj.bat", "", "", platform::Show::Minimized}}));
-  EXPECT_EQ(w.markerHeld, (std::vector<bool>{true, false, true}));
+  EXPECT_EQ(CountPrefix(w.log, "release marker"), 1u);
+  EXPECT_EQ(w.log.back(), "hold marker");
 }
 
 TEST(TaskActions, CleanupWithoutARealTemporaryFolderDoesNothing) {
@@ -248,7 +252,7 @@ TEST(TaskActions, CleanupWithoutARealTemporaryFolderDoesNothing) {
     EXPECT_TRUE(w.shell.requests.empty());
     EXPECT_FALSE(w.fs.Get("C:\\Missing\\lj.bat"));
     EXPECT_FALSE(w.fs.Get("\\lj.bat"));
-    EXPECT_EQ(w.markerHeld.size(), 1u);
+    EXPECT_TRUE(w.log.empty());
   }
 }
 
@@ -263,7 +267,7 @@ TEST(TaskRecords, AfterRunDeleteRemovesEveryKeyAndClearOnlyTheEnabledKey) {
   w.records.current = 1;
   w.actions.AfterRun();
   for (auto suffix : task_keys::kAllFields) EXPECT_FALSE(w.HasJh("1" + std::string(suffix))) << suffix;
-  EXPECT_EQ(w.records.State(1), RunState::Finished);
+  EXPECT_EQ(w.records.State(1), TaskRunState::Finished);
   w.records.current = 2;
   w.actions.AfterRun();
   EXPECT_FALSE(w.HasJh("2r"));
@@ -285,9 +289,31 @@ TEST(TaskRecords, KeysAllocationAndTheScanBound) {
   EXPECT_EQ(w.Jh("6r"), "1");
   w.records.SetEnabled(6, false);
   EXPECT_FALSE(w.HasJh("6r"));
-  for (int n = 1; n <= kLastTaskNumber; ++n) w.records.Write(n, "t", "a");
+  for (int n = 1; n <= kSlotCount; ++n) w.records.Write(n, "t", "a");
   EXPECT_EQ(w.records.AllocateNumber(), 0);
 }
 
+TEST(TaskRecords, StartDelayScanIsBoundedByTheKeySpace) {
+  TaskWorld w;
+  w.Tasks({"ALL=99999999999", "1ST=5"});
+  EXPECT_FALSE(w.records.AnyStartDelay());
+  w.Tasks({"ALL=1e9", "352st=5"});
+  EXPECT_TRUE(w.records.AnyStartDelay());
+  w.Tasks({"ALL=3", "4ST=5"});
+  EXPECT_FALSE(w.records.AnyStartDelay());
+}
+
+TEST(TaskEditorPlace, ReadAsStored) {
+  TaskWorld w;
+  w.fs.Put(kIni, "[TOLV]\r\nh=6555\r\nw=9000.5\r\nl=\r\nt=abc\r\n");
+  TaskEditorPlace place = ReadTaskEditorPlace(w.settings);
+  EXPECT_EQ(place.height, "6555");
+  EXPECT_EQ(place.width, "9000.5");
+  EXPECT_EQ(place.left, "");
+  EXPECT_EQ(place.top, 0);
+  w.fs.Put(kIni, "[TOLV]\r\nt=1200\r\n");
+  EXPECT_EQ(ReadTaskEditorPlace(w.settings).top, 1200);
+}
+
 }  // namespace
-}  // namespace pelvane::testing_tasks
+}  // namespace pelvane

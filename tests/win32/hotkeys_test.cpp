@@ -12,7 +12,7 @@
 #include "platform/win32/processes_win32.h"
 #include "platform/win32/services_win32.h"
 #include "shell/win/panel_window.h"
-#include "tests/fakes/idle_hotkey_host.h"
+#include "tests/fakes/owner_fakes.h"
 #include "tests/support/win_support.h"
 
 namespace pelvane::win32 {
@@ -122,7 +122,7 @@ class HotkeysWin32 : public ::testing::Test {
   Shell shell_;
   Processes processes_;
   RunFlags flags_;
-  fakes::IdleHotkeyHost host_;
+  pelvane_test::IdleHotkeyHost host_;
   HotkeyDispatcher dispatcher_;
   HotkeyFilter filter_;
   CountingFilter behind_;

@@ -10,13 +10,14 @@
 #include "launcher/panel_layout.h"
 #include "launcher/win/drop_target.h"
 #include "launcher/win/launcher_view.h"
-#include "launcher/win/shell_icon.h"
 #include "platform/codepage.h"
 #include "platform/win32/file_system_win32.h"
+#include "platform/win32/message_filter.h"
+#include "platform/win32/shell_icon.h"
 #include "platform/win32/shell_links_win32.h"
-#include "shell/win/message_filter.h"
-#include "tests/fakes/fake_launcher.h"
+#include "tests/fakes/fake_panel_view.h"
 #include "tests/fakes/fakes.h"
+#include "tests/fakes/owner_fakes.h"
 #include "tests/support/win_support.h"
 
 namespace pelvane {
@@ -150,11 +151,11 @@ TEST(LauncherView, MouseMessagesAndDropsReachTheLogic) {
   IniStore store(fs);
   Settings settings(store, ini);
   QuietProcess process;
-  fakes::FakeShell shell;
-  fakes::FakeSound sound;
-  fakes::FakeLauncherHooks hooks;
+  pelvane_test::FakeShell shell;
+  pelvane_test::FakeSound sound;
+  pelvane_test::FakeLauncherHooks hooks;
   win32::ShellLinks links;
-  fakes::FakeDialogs dialogs;
+  pelvane_test::FakeDialogs dialogs;
   win32::LauncherView view;
   launcher::LauncherPanel logic({settings, fs, process, shell, sound, links, dialogs}, view, hooks);
   ViewHost host(view);
@@ -200,7 +201,7 @@ TEST(LauncherView, MouseMessagesAndDropsReachTheLogic) {
   IDataObject* data = ShellDataObject(folder.Path(), L"说明.txt");
   ASSERT_NE(data, nullptr);
   win32::DropTarget target(view, logic);
-  target.Start(hwnd);
+  target.Start();
   POINT cell3{GET_X_LPARAM(At(launcher::CellRect(3))), GET_Y_LPARAM(At(launcher::CellRect(3)))};
   ClientToScreen(hwnd, &cell3);
   DWORD effect = DROPEFFECT_COPY;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "core/end_process.h"
 #include "core/ini_store.h"
 #include "core/settings.h"
 #include "core/text.h"
@@ -15,7 +16,6 @@
 #include "platform/win32/processes_win32.h"
 #include "platform/win32/services_win32.h"
 #include "platform/win32/task_services_win32.h"
-#include "tasks/end_process.h"
 #include "tasks/task_actions.h"
 #include "tests/support/win_support.h"
 

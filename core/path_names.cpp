@@ -1,4 +1,4 @@
-#include "launcher/path_names.h"
+#include "core/path_names.h"
 
 #include "core/paths.h"
 

@@ -1,4 +1,4 @@
-#include "launcher/win/shell_icon.h"
+#include "platform/win32/shell_icon.h"
 
 #include <shellapi.h>
 

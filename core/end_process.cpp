@@ -1,4 +1,4 @@
-#include "tasks/end_process.h"
+#include "core/end_process.h"
 
 #include "core/text.h"
 

@@ -1,34 +1,18 @@
-// Fakes for the launcher: a view that keeps what it was told to show, the
-// hooks into parts not on the panel, and the click sound. Each appends to a
-// shared log so tests can check the order of what happened.
+// The launcher's view as a fake: it keeps what it was told to show, and logs
+// the calls whose order matters.
 #pragma once
 
 #include <array>
-#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "launcher/launcher_hooks.h"
 #include "launcher/panel_view.h"
-#include "platform/dialogs.h"
-#include "platform/shell_links.h"
-#include "platform/sound.h"
+#include "tests/fakes/event_log.h"
 
-namespace pelvane::fakes {
+namespace pelvane_test {
 
-using EventLog = std::vector<std::string>;
-
-// Appends to the shared log when there is one.
-class LogWriter {
- protected:
-  explicit LogWriter(EventLog* log) : log_(log) {}
-  void Log(std::string what) {
-    if (log_) log_->push_back(std::move(what));
-  }
-
- private:
-  EventLog* log_;
-};
+namespace launcher = pelvane::launcher;
 
 class FakePanelView : public launcher::PanelView, private LogWriter {
  public:
@@ -85,7 +69,6 @@ class FakePanelView : public launcher::PanelView, private LogWriter {
   void HideFrame() override { frame.reset(); }
   void SetPointer(launcher::Pointer p) override { pointer = p; }
   void MoveWindowWithMouse() override { Log("move window"); }
-  void MinimizePanel() override { Log("minimize"); }
   // Records the menu and answers with the queued choice (none: dismissed).
   std::optional<launcher::MenuCommand> ShowPanelMenu(const std::vector<launcher::MenuItem>& items) override {
     Log("panel menu");
@@ -107,60 +90,4 @@ class FakePanelView : public launcher::PanelView, private LogWriter {
   launcher::Pointer pointer = launcher::Pointer::Arrow;
 };
 
-class FakeLauncherHooks : public launcher::LauncherHooks, private LogWriter {
- public:
-  explicit FakeLauncherHooks(EventLog* log = nullptr) : LogWriter(log) {}
-  void EnterTrayState() override { Log("tray"); }
-  void RetractToDockingEdge() override { Log("retract"); }
-  void ClosePanel() override { Log("close"); }
-  void OpenGroupMenu(int k) override { Log("group menu " + std::to_string(k)); }
-  void RunMenuCommand(launcher::MenuCommand command) override {
-    Log("menu command " + std::to_string(static_cast<int>(command)));
-  }
-  void RunCommandLine(const std::string& commandLine) override { Log("run " + commandLine); }
-  void DropTopMost() override { Log("not top-most"); }
-  void RefreshZOrder() override { Log("z-order"); }
-};
-
-class FakeSound : public platform::Sound, private LogWriter {
- public:
-  explicit FakeSound(EventLog* log = nullptr) : LogWriter(log) {}
-  void PlayAsync(const std::string& file) override { Log("sound " + file); }
-};
-
-class FakeShellLinks : public platform::ShellLinks {
- public:
-  bool Save(const platform::Shortcut& shortcut) override {
-    saved.push_back(shortcut);
-    return true;
-  }
-  std::string DesktopFolder() override { return "C:\\Users\\me\\Desktop"; }
-  std::string SystemFolder() override { return "D:\\Win\\System32"; }
-  std::vector<platform::Shortcut> saved;
-  std::string Target(const std::string& path) override {
-    const auto it = targets.find(path);
-    return it == targets.end() ? "" : it->second;
-  }
-  std::map<std::string, std::string> targets;  // shortcut path -> target
-};
-
-// Answers questions from a queue (No when it runs out) and logs them.
-class FakeDialogs : public platform::Dialogs, private LogWriter {
- public:
-  explicit FakeDialogs(EventLog* log = nullptr) : LogWriter(log) {}
-  bool AskYesNo(const std::string& text, const std::string& title) override {
-    Log("ask " + title + "|" + text);
-    if (answers.empty()) return false;
-    const bool yes = answers.front();
-    answers.erase(answers.begin());
-    return yes;
-  }
-  std::string OpenFile(const std::string& title, const std::string& filterName) override {
-    Log("open file " + title + "|" + filterName);
-    return chosenFile;
-  }
-  std::vector<bool> answers;
-  std::string chosenFile;
-};
-
-}  // namespace pelvane::fakes
+}  // namespace pelvane_test

@@ -1,0 +1,62 @@
+// The owners of concerns whose windows are not built yet. Each stands in
+// for its concern in one place, the program object, and does nothing until
+// the real owner replaces it there.
+#pragma once
+
+#include "core/owners.h"
+
+namespace pelvane {
+
+class NullTray final : public Tray {
+ public:
+  void ApplyAtStartup() override {}
+  void AddIcon() override {}
+  void EnterTrayState() override {}
+  void RemoveIcon() override {}
+  void ShowAbout() override {}
+};
+
+class NullPlacement final : public PanelPlacement {
+ public:
+  void ApplyDockingAtStartup() override {}
+  void ApplyMaximizerAtStartup() override {}
+  void DropTopMost() override {}
+  void RefreshZOrder() override {}
+  void ReHideAfterLaunch() override {}
+  void UpdateEdgeWatcher() override {}
+  void SetWebWindowMaximizer(bool) override {}
+};
+
+class NullAppearance final : public Appearance {
+ public:
+  void ApplyColours() override {}
+  void ApplyStoredBackground() override {}
+  void ApplyStoredOpacity() override {}
+  void ChooseNewBackground() override {}
+};
+
+class NullSettingsDialog final : public SettingsDialog {
+ public:
+  void OpenProperties() override {}
+  void OpenGroupManagement() override {}
+  void OpenHotkeys(const IconPrefill&) override {}
+  void OpenIconProperties() override {}
+  void Close() override {}
+};
+
+class NullTaskEditor final : public TaskEditor {
+ public:
+  void Create() override {}
+  void RestorePlace() override {}
+  void Open(const std::optional<IconPrefill>&) override {}
+  void Restore() override {}
+  void Hide() override {}
+  void Rescale() override {}
+};
+
+class NullGroupMenu final : public GroupMenu {
+ public:
+  void Open(int) override {}
+};
+
+}  // namespace pelvane

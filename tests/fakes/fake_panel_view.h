@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "launcher/drop_receiver.h"
 #include "launcher/panel_view.h"
 #include "tests/fakes/event_log.h"
 
@@ -88,6 +89,12 @@ class FakePanelView : public launcher::PanelView, private LogWriter {
   std::vector<std::string> groupList;
   std::optional<launcher::FrameTarget> frame;
   launcher::Pointer pointer = launcher::Pointer::Arrow;
+};
+
+// Counts the starts of the drop receiver.
+struct FakeDropReceiver : launcher::DropReceiver {
+  void Start() override { ++starts; }
+  int starts = 0;
 };
 
 }  // namespace pelvane_test

@@ -18,12 +18,6 @@ namespace pelvane_test {
 
 inline constexpr char kIniPath[] = "C:\\Pelvane\\TOLV.INI";
 
-// Counts the starts of the drop receiver.
-struct FakeDropReceiver : pelvane::launcher::DropReceiver {
-  void Start() override { ++starts; }
-  int starts = 0;
-};
-
 struct LauncherRig {
   explicit LauncherRig(const std::string& iniUtf8 = "") {
     if (!iniUtf8.empty()) fs.Put(kIniPath, pelvane::platform::Utf8ToCp936(iniUtf8));

@@ -20,14 +20,10 @@ namespace {
 
 using namespace testing_support;
 
-struct NoEvents : PanelWindow::Events {
-  void OnCloseRequested() override {}
-};
-
 // One panel for the whole run: its window class is registered once.
 PanelWindow& Panel() {
-  static NoEvents events;
-  static PanelWindow panel(events);
+  static pelvane_test::FakeProgramExit exit;
+  static PanelWindow panel(exit);
   static bool created = panel.Create();
   EXPECT_TRUE(created);
   return panel;
@@ -72,8 +68,9 @@ class HotkeysWin32 : public ::testing::Test {
   HotkeysWin32()
       : panel_(Panel()),
         settings_(store_, Narrow(dir_ / L"TOLV.INI")),
-        dispatcher_(HotkeyServices{settings_, timers_, hotkeys_, input_, desktop_, windows_, shell_, fs_, processes_,
-                                   flags_, host_}),
+        dispatcher_(
+            HotkeyServices{settings_, timers_, hotkeys_, input_, desktop_, windows_, shell_, fs_, processes_, flags_},
+            HotkeyOwners{frame_, settingsDialog_, taskEditor_, exit_}),
         filter_(dispatcher_) {
     hotkeys_.SetWindow(panel_.Handle());
     dispatcher_.SetPanel(reinterpret_cast<platform::WindowId>(panel_.Handle()));
@@ -122,7 +119,10 @@ class HotkeysWin32 : public ::testing::Test {
   Shell shell_;
   Processes processes_;
   RunFlags flags_;
-  pelvane_test::IdleHotkeyHost host_;
+  pelvane_test::FakePanelFrame frame_;
+  pelvane_test::FakeSettingsDialog settingsDialog_;
+  pelvane_test::FakeTaskEditor taskEditor_;
+  pelvane_test::FakeProgramExit exit_;
   HotkeyDispatcher dispatcher_;
   HotkeyFilter filter_;
   CountingFilter behind_;

@@ -15,6 +15,7 @@
 #include "platform/win32/message_filter.h"
 #include "platform/win32/shell_icon.h"
 #include "platform/win32/shell_links_win32.h"
+#include "shell/panel_run_state.h"
 #include "tests/fakes/fake_panel_view.h"
 #include "tests/fakes/fakes.h"
 #include "tests/fakes/owner_fakes.h"
@@ -153,11 +154,24 @@ TEST(LauncherView, MouseMessagesAndDropsReachTheLogic) {
   QuietProcess process;
   pelvane_test::FakeShell shell;
   pelvane_test::FakeSound sound;
-  pelvane_test::FakeLauncherHooks hooks;
+  pelvane_test::FakeDesktop desktop;
+  pelvane_test::FakeMediaPlayer music;
+  pelvane_test::FakePanelFrame frame;
+  pelvane_test::FakeTray tray;
+  pelvane_test::FakePlacement placement;
+  pelvane_test::FakeProgramExit exit;
+  pelvane_test::FakeGroupMenu groupMenu;
+  pelvane_test::FakeSettingsDialog settingsDialog;
+  pelvane_test::FakeTaskEditor taskEditor;
+  pelvane_test::FakeAppearance appearance;
+  PanelRunState runState(settings, frame, tray, placement, exit);
   win32::ShellLinks links;
   pelvane_test::FakeDialogs dialogs;
   win32::LauncherView view;
-  launcher::LauncherPanel logic({settings, fs, process, shell, sound, links, dialogs}, view, hooks);
+  pelvane_test::FakeDropReceiver dropReceiver;
+  launcher::LauncherPanel logic({settings, fs, process, shell, sound, links, dialogs, desktop, music}, view,
+                                {placement, runState, groupMenu, settingsDialog, taskEditor, appearance, tray},
+                                dropReceiver);
   ViewHost host(view);
   ASSERT_NE(host.Handle(), nullptr);
   view.Attach(host.Handle(), &logic);

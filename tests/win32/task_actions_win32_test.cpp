@@ -17,6 +17,8 @@
 #include "platform/win32/services_win32.h"
 #include "platform/win32/task_services_win32.h"
 #include "tasks/task_actions.h"
+#include "tests/fakes/fakes.h"
+#include "tests/fakes/owner_fakes.h"
 #include "tests/support/win_support.h"
 
 namespace pelvane {
@@ -32,56 +34,33 @@ std::wstring MarkerExe() {
 }
 
 // Records what would be started; runs nothing.
-struct RecordingShell : platform::Shell {
-  bool Execute(const platform::ShellRequest& r) override {
-    requests.push_back(r);
-    return true;
-  }
-  std::vector<platform::ShellRequest> requests;
-};
-struct NoWindows : TaskWindows {
-  void ShowReminder(const std::string&, const std::string&) override {}
-  void CloseReminder() override {}
-  void ShowCountdown(int, int) override {}
-  void CloseCountdown() override {}
-  void ClosePicker() override {}
-  void CloseSettingsDialog() override {}
-};
 struct NoPower : platform::Power {
   void EnableShutdownPrivilege() override {}
   void ExitSession(unsigned) override { ADD_FAILURE() << "no power action in tests"; }
 };
-struct NoPlayer : platform::MediaPlayer {
-  void Play(const std::string&, std::optional<int>, std::optional<int>) override {}
-  void Stop() override {}
-};
-struct TmpEnvironment : platform::Environment {
-  std::string ExeFolder() override { return "C:\\"; }
-  std::string Variable(std::string_view) override { return tmp; }
-  std::string WorkingDirectory() override { return "C:\\"; }
-  std::string tmp;
-};
-struct FixedClock : platform::Clock {
-  platform::LocalTime Now() override { return {2026, 3, 15, 8, 30, 5, 0, 0}; }
-};
-
 struct RealTaskActions {
-  explicit RealTaskActions(const std::wstring& folder) : settings(store, Narrow(folder) + "\\TOLV.INI") {}
+  explicit RealTaskActions(const std::wstring& folder) : settings(store, Narrow(folder) + "\\TOLV.INI") {
+    clock.now = {2026, 3, 15, 8, 30, 5, 0, 0};
+  }
   win32::FileSystem fs;
   IniStore store{fs};
   Settings settings;
   TaskRecords records{settings};
-  RecordingShell shell;
+  void SetTmp(const std::string& folder) { env.variables["tmp"] = folder; }
+  std::string Tmp() { return env.Variable("tmp"); }
+  pelvane_test::EventLog log;
+  pelvane_test::FakeShell shell;
   win32::Processes processes;
   win32::FileOperations files;
   NoPower power;
-  NoPlayer player;
-  TmpEnvironment env;
-  FixedClock clock;
-  NoWindows windows;
-  int markerCalls = 0;
+  pelvane_test::FakeMediaPlayer player;
+  pelvane_test::FakeEnvironment env;
+  pelvane_test::FakeClock clock;
+  pelvane_test::FakeTaskWindows windows;
+  pelvane_test::FakeSettingsDialog settingsDialog;
+  pelvane_test::FakeInstanceMarker marker{&log};
   TaskActions actions{TaskActionServices{records, shell, processes, files, power, player, fs, env, clock, windows,
-                                         [this](bool) { ++markerCalls; }}};
+                                         settingsDialog, marker}};
 };
 
 // Starts copies of the marker program under the given names, staying 60 s.
@@ -186,14 +165,14 @@ TEST(TaskActionsWin32, CleanupBatchBytesAreCodePage936LineByLine) {
   TempFolder dir;
   CreateDirectoryW((dir / L"my tmp").c_str(), nullptr);
   RealTaskActions t(dir.Path());
-  t.env.tmp = Narrow(dir / L"my tmp");
+  t.SetTmp(Narrow(dir / L"my tmp"));
   t.actions.Cleanup();
   const std::string bytes = ReadBytes(dir / L"my tmp\\lj.bat");
   const std::vector<std::string> expected = {
       "@echo off",
       "title Pelvane正在清除系统垃圾文件，请稍等......",
       "del /f /s /q %systemdrive%\\*.tmp",
-      "del /f /s /q \"" + t.env.tmp + "\\*.*\"",
+      "del /f /s /q \"" + t.Tmp() + "\\*.*\"",
       "del /f /s /q %systemdrive%\\*._mp",
       "del /f /s /q %systemdrive%\\*.log",
       "del /f /s /q %systemdrive%\\*.gid",
@@ -218,12 +197,12 @@ TEST(TaskActionsWin32, CleanupBatchBytesAreCodePage936LineByLine) {
   ASSERT_EQ(lines.size(), expected.size());
   for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i], ToCp936(expected[i])) << "line " << i + 1;
   ASSERT_EQ(t.shell.requests.size(), 1u);  // asked to start, never run here
-  EXPECT_EQ(t.shell.requests[0].file, t.env.tmp + "\\lj.bat");
-  EXPECT_EQ(t.markerCalls, 2);
+  EXPECT_EQ(t.shell.requests[0].file, t.Tmp() + "\\lj.bat");
+  EXPECT_EQ(t.log, (pelvane_test::EventLog{"release marker", "hold marker"}));
 
-  t.env.tmp = "";
+  t.SetTmp("");
   t.actions.Cleanup();
-  t.env.tmp = Narrow(dir / L"missing");
+  t.SetTmp(Narrow(dir / L"missing"));
   t.actions.Cleanup();
   EXPECT_EQ(t.shell.requests.size(), 1u);
   EXPECT_FALSE(Exists(dir / L"missing\\lj.bat"));

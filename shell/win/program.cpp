@@ -19,7 +19,7 @@ Program::Program()
                HotkeyOwners{panel_, settingsDialog_, taskEditor_, startup_}),
       hotkeyFilter_(hotkeys_),
       taskRecords_(settings_),
-      taskWindows_(process_, power_),
+      taskWindows_(process_, power_, timers_),
       taskActions_(TaskActionServices{taskRecords_, shell_, processes_, fileOperations_, power_, player_, fs_, env_,
                                       clock_, taskWindows_, settingsDialog_, startup_}),
       scheduler_(taskRecords_, taskActions_, clock_, timers_),

@@ -5,14 +5,11 @@
 
 namespace pelvane::win32 {
 namespace {
-constexpr UINT_PTR kCountdownTimer = 1;
 constexpr int kCancelId = 101, kConfirmId = 102;
 constexpr COLORREF kBackground = RGB(192, 192, 0);
 }  // namespace
 
-CountdownWindow::~CountdownWindow() {
-  if (font_) DeleteObject(font_);
-}
+CountdownWindow::~CountdownWindow() { timers_.Stop(ticker_); }
 
 bool CountdownWindow::Create(HWND owner) {
   if (!PopupWindow::Create(kCountdownClass, task_keys::kCountdownCaptions[0], WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
@@ -33,7 +30,7 @@ bool CountdownWindow::Create(HWND owner) {
                              WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, client.right - gap * 2 - buttonW, buttonY, buttonW,
                              buttonH, hwnd_, reinterpret_cast<HMENU>(kConfirmId), instance, nullptr);
   font_ = MakeFont(L"黑体", 263, true);
-  SendMessageW(label_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+  SendMessageW(label_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
   for (HWND button : {cancel_, confirm_}) {
     SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
   }
@@ -46,28 +43,32 @@ void CountdownWindow::Start(int mode, int seconds) {
   SetTopmost();
   SetWindowTextW(hwnd_, Widen(countdown_.Caption()).c_str());
   ShowLabel();
-  SetTimer(hwnd_, kCountdownTimer, 1000, nullptr);
+  timers_.Stop(ticker_);
+  ticker_ = timers_.StartRepeating(1000, [this] { Tick(); });
   ShowWindow(hwnd_, SW_SHOWNORMAL);
 }
 
 void CountdownWindow::Close() {
   if (!hwnd_) return;
   countdown_.Cancel();
-  KillTimer(hwnd_, kCountdownTimer);
+  timers_.Stop(ticker_);
+  ticker_ = 0;
   ShowWindow(hwnd_, SW_HIDE);
 }
 
 void CountdownWindow::ShowLabel() { SetText(label_, countdown_.Label()); }
 
+void CountdownWindow::Tick() {
+  countdown_.Tick();
+  ShowLabel();
+  if (!countdown_.Running()) {
+    timers_.Stop(ticker_);
+    ticker_ = 0;
+  }
+}
+
 LRESULT CountdownWindow::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
   switch (msg) {
-    case WM_TIMER:
-      if (wp == kCountdownTimer) {
-        countdown_.Tick();
-        ShowLabel();
-        if (!countdown_.Running()) KillTimer(hwnd_, kCountdownTimer);
-      }
-      return 0;
     case WM_COMMAND:
       if (LOWORD(wp) == kCancelId) Close();
       if (LOWORD(wp) == kConfirmId) countdown_.Confirm();

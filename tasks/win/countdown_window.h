@@ -2,6 +2,7 @@
 // restart or log off, with "取消" and "确定".
 #pragma once
 
+#include "platform/timers.h"
 #include "tasks/popups.h"
 #include "tasks/win/popup_window.h"
 
@@ -11,7 +12,7 @@ inline constexpr wchar_t kCountdownClass[] = L"PelvaneCountdown";
 
 class CountdownWindow final : public PopupWindow {
  public:
-  explicit CountdownWindow(platform::Power& power) : countdown_(power) {}
+  CountdownWindow(platform::Power& power, platform::Timers& timers) : countdown_(power), timers_(timers) {}
   ~CountdownWindow() override;
   bool Create(HWND owner);
   void Start(int mode, int seconds);
@@ -21,10 +22,13 @@ class CountdownWindow final : public PopupWindow {
  private:
   LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp) override;
   void ShowLabel();
+  void Tick();
 
   Countdown countdown_;
+  platform::Timers& timers_;
+  platform::Timers::Id ticker_ = 0;
   HWND label_ = nullptr, cancel_ = nullptr, confirm_ = nullptr;
-  HFONT font_ = nullptr;
+  UniqueGdi<HFONT> font_;
 };
 
 }  // namespace pelvane::win32

@@ -5,14 +5,11 @@
 
 namespace pelvane::win32 {
 namespace {
-constexpr UINT_PTR kShakeTimer = 1;
 constexpr int kShakeMs = 150, kShakeRounds = 7, kShakeStep = 3, kShakeWaitMs = 40;
 constexpr COLORREF kBackground = RGB(192, 192, 0);
 }  // namespace
 
-ReminderWindow::~ReminderWindow() {
-  if (font_) DeleteObject(font_);
-}
+ReminderWindow::~ReminderWindow() { timers_.Stop(shaker_); }
 
 bool ReminderWindow::Create(HWND owner) {
   if (!PopupWindow::Create(kReminderClass, task_keys::kReminderCaption, WS_CAPTION | WS_SYSMENU, 285, 131, kBackground,
@@ -28,7 +25,7 @@ bool ReminderWindow::Create(HWND owner) {
   list_ = CreateWindowExW(WS_EX_CLIENTEDGE, L"LISTBOX", L"", WS_CHILD | WS_VSCROLL | LBS_NOINTEGRALHEIGHT, 0,
                           client.bottom - Scale(50), client.right, Scale(50), hwnd_, nullptr, instance, nullptr);
   font_ = MakeFont(L"宋体", 120, true);
-  SendMessageW(label_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+  SendMessageW(label_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
   SendMessageW(list_, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
   return true;
 }
@@ -41,13 +38,18 @@ void ReminderWindow::ShowText(const std::string& text, const std::string& minute
   SendMessageW(list_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Widen(history_.Lines().back()).c_str()));
   SetWindowTextW(hwnd_, Widen(caption).c_str());
   SendMessageW(list_, LB_SETCURSEL, history_.Lines().size() - 1, 0);
-  SetTimer(hwnd_, kShakeTimer, kShakeMs, nullptr);
+  timers_.Stop(shaker_);
+  shaker_ = timers_.StartOnce(kShakeMs, [this] {
+    shaker_ = 0;
+    Shake();
+  });
   ShowWindow(hwnd_, SW_SHOWNORMAL);
 }
 
 void ReminderWindow::Close() {
   if (!hwnd_) return;
-  KillTimer(hwnd_, kShakeTimer);
+  timers_.Stop(shaker_);
+  shaker_ = 0;
   ShowWindow(hwnd_, SW_HIDE);
   // Closing discards the history.
   history_.Clear();
@@ -56,7 +58,6 @@ void ReminderWindow::Close() {
 }
 
 void ReminderWindow::Shake() {
-  KillTimer(hwnd_, kShakeTimer);
   if (history_.ListVisible()) ShowWindow(list_, SW_SHOW);
   const POINT steps[] = {{0, -kShakeStep}, {-kShakeStep, 0}, {0, kShakeStep}, {kShakeStep, 0}};
   for (int round = 0; round < kShakeRounds; ++round) {
@@ -68,16 +69,6 @@ void ReminderWindow::Shake() {
       process_.Sleep(kShakeWaitMs);
       process_.PumpMessages();
     }
-  }
-}
-
-LRESULT ReminderWindow::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
-  switch (msg) {
-    case WM_TIMER:
-      if (wp == kShakeTimer) Shake();
-      return 0;
-    default:
-      return PopupWindow::HandleMessage(msg, wp, lp);
   }
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/process.h"
+#include "platform/timers.h"
 #include "tasks/popups.h"
 #include "tasks/win/popup_window.h"
 
@@ -12,7 +13,7 @@ inline constexpr wchar_t kReminderClass[] = L"PelvaneReminder";
 
 class ReminderWindow final : public PopupWindow {
  public:
-  explicit ReminderWindow(platform::Process& process) : process_(process) {}
+  ReminderWindow(platform::Process& process, platform::Timers& timers) : process_(process), timers_(timers) {}
   ~ReminderWindow() override;
   bool Create(HWND owner);
   // Topmost, the text with its history line, shown without being modal.
@@ -20,13 +21,14 @@ class ReminderWindow final : public PopupWindow {
   void Close() override;
 
  private:
-  LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp) override;
   void Shake();
 
   platform::Process& process_;
+  platform::Timers& timers_;
+  platform::Timers::Id shaker_ = 0;
   ReminderHistory history_;
   HWND label_ = nullptr, list_ = nullptr;
-  HFONT font_ = nullptr;
+  UniqueGdi<HFONT> font_;
 };
 
 }  // namespace pelvane::win32

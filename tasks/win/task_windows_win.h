@@ -10,7 +10,8 @@ namespace pelvane::win32 {
 
 class TaskWindowsWin final : public TaskWindows {
  public:
-  TaskWindowsWin(platform::Process& process, platform::Power& power) : reminder_(process), countdown_(power) {}
+  TaskWindowsWin(platform::Process& process, platform::Power& power, platform::Timers& timers)
+      : reminder_(process, timers), countdown_(power, timers) {}
   bool Create(HWND owner) { return reminder_.Create(owner) && countdown_.Create(owner) && picker_.Create(owner); }
   void ShowReminder(const std::string& text, const std::string& minuteText) override {
     reminder_.ShowText(text, minuteText);

@@ -13,8 +13,6 @@ enum PowerMode : int { kPowerShutDown = 0, kPowerRestart = 1, kPowerLogOff = 2 }
 // ExitWindowsEx flags of a mode: only shutting down forces programs closed.
 unsigned PowerFlags(int mode);
 
-// Where the process picker puts the picked name.
-enum class PickerTarget : int { TaskCheckName = 1, TaskEndName = 2, HotkeyEndName = 3 };
 
 // The reminder window's history: one line per reminder while it is open.
 class ReminderHistory {

@@ -38,6 +38,5 @@ inline constexpr std::string_view kReminderCaption = "文字提醒";
 inline constexpr std::string_view kHistoryMark = "  ***  ";
 inline constexpr std::string_view kCountdownCaptions[] = {"倒计时关机", "倒计时重启", "倒计时注销"};
 inline constexpr std::string_view kCancelText = "取消", kConfirmText = "确定";
-inline constexpr std::string_view kPickerCaption = "选择进程";
 
 }  // namespace pelvane::task_keys

@@ -20,6 +20,7 @@ Program::Program()
       hotkeyFilter_(hotkeys_),
       taskRecords_(settings_),
       taskWindows_(process_, power_, timers_),
+      processPicker_(processes_, taskWindows_.Picker()),
       taskActions_(TaskActionServices{taskRecords_, shell_, processes_, fileOperations_, power_, player_, fs_, env_,
                                       clock_, taskWindows_, settingsDialog_, startup_}),
       scheduler_(taskRecords_, taskActions_, clock_, timers_),
@@ -36,6 +37,7 @@ bool Program::Start() {
   if (!panel_.Create()) return false;
   const auto panelId = reinterpret_cast<platform::WindowId>(panel_.Handle());
   taskWindows_.Create(panel_.Handle());
+  taskWindows_.Picker().Attach(&processPicker_);
   taskActions_.SetPanel(panelId);
   globalHotkeys_.SetWindow(panel_.Handle());
   hotkeys_.SetPanel(panelId);

@@ -9,6 +9,7 @@
 
 #include "core/home_page.h"
 #include "core/ini_store.h"
+#include "core/process_picker.h"
 #include "core/run_flags.h"
 #include "core/settings.h"
 #include "core/startup.h"
@@ -83,6 +84,8 @@ class Program final {
   // Scheduled tasks.
   TaskRecords taskRecords_;
   TaskWindowsWin taskWindows_;
+  // Opened by the task editor and the hotkey dialog.
+  ProcessPicker processPicker_;
   TaskActions taskActions_;
   Scheduler scheduler_;
   // The launcher on the panel.

@@ -12,7 +12,7 @@ constexpr COLORREF kBackground = RGB(192, 192, 0);
 CountdownWindow::~CountdownWindow() { timers_.Stop(ticker_); }
 
 bool CountdownWindow::Create(HWND owner) {
-  if (!PopupWindow::Create(kCountdownClass, task_keys::kCountdownCaptions[0], WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
+  if (!DialogWindow::Create(kCountdownClass, task_keys::kCountdownCaptions[0], WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
                            192, 119, kBackground, owner)) {
     return false;
   }
@@ -74,7 +74,7 @@ LRESULT CountdownWindow::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
       if (LOWORD(wp) == kConfirmId) countdown_.Confirm();
       return 0;
     default:
-      return PopupWindow::HandleMessage(msg, wp, lp);
+      return DialogWindow::HandleMessage(msg, wp, lp);
   }
 }
 

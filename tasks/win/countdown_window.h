@@ -4,13 +4,13 @@
 
 #include "platform/timers.h"
 #include "tasks/popups.h"
-#include "tasks/win/popup_window.h"
+#include "platform/win32/dialog_window.h"
 
 namespace pelvane::win32 {
 
 inline constexpr wchar_t kCountdownClass[] = L"PelvaneCountdown";
 
-class CountdownWindow final : public PopupWindow {
+class CountdownWindow final : public DialogWindow {
  public:
   CountdownWindow(platform::Power& power, platform::Timers& timers) : countdown_(power), timers_(timers) {}
   ~CountdownWindow() override;

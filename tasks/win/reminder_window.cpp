@@ -12,7 +12,7 @@ constexpr COLORREF kBackground = RGB(192, 192, 0);
 ReminderWindow::~ReminderWindow() { timers_.Stop(shaker_); }
 
 bool ReminderWindow::Create(HWND owner) {
-  if (!PopupWindow::Create(kReminderClass, task_keys::kReminderCaption, WS_CAPTION | WS_SYSMENU, 285, 131, kBackground,
+  if (!DialogWindow::Create(kReminderClass, task_keys::kReminderCaption, WS_CAPTION | WS_SYSMENU, 285, 131, kBackground,
                            owner)) {
     return false;
   }

@@ -5,13 +5,13 @@
 #include "platform/process.h"
 #include "platform/timers.h"
 #include "tasks/popups.h"
-#include "tasks/win/popup_window.h"
+#include "platform/win32/dialog_window.h"
 
 namespace pelvane::win32 {
 
 inline constexpr wchar_t kReminderClass[] = L"PelvaneReminder";
 
-class ReminderWindow final : public PopupWindow {
+class ReminderWindow final : public DialogWindow {
  public:
   ReminderWindow(platform::Process& process, platform::Timers& timers) : process_(process), timers_(timers) {}
   ~ReminderWindow() override;

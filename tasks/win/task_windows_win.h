@@ -3,7 +3,7 @@
 
 #include "tasks/task_windows.h"
 #include "tasks/win/countdown_window.h"
-#include "tasks/win/process_picker.h"
+#include "tasks/win/process_picker_window.h"
 #include "tasks/win/reminder_window.h"
 
 namespace pelvane::win32 {
@@ -20,12 +20,12 @@ class TaskWindowsWin final : public TaskWindows {
   void ShowCountdown(int mode, int seconds) override { countdown_.Start(mode, seconds); }
   void CloseCountdown() override { countdown_.Close(); }
   void ClosePicker() override { picker_.Close(); }
-  ProcessPicker& Picker() { return picker_; }
+  ProcessPickerWindow& Picker() { return picker_; }
 
  private:
   ReminderWindow reminder_;
   CountdownWindow countdown_;
-  ProcessPicker picker_;
+  ProcessPickerWindow picker_;
 };
 
 }  // namespace pelvane::win32

@@ -3,9 +3,10 @@
 #include "core/home_page.h"
 #include "core/ini_document.h"
 
-namespace pelvane::e2e {
+namespace pelvane_test {
 
-using namespace testing_support;
+using namespace pelvane;
+
 
 namespace {
 std::string Env(const char* name) {
@@ -74,4 +75,4 @@ void PelvaneE2e::MarkFirstRunDone() {
   }
 }
 
-}  // namespace pelvane::e2e
+}  // namespace pelvane_test

@@ -10,7 +10,7 @@
 
 #include "tests/support/win_support.h"
 
-namespace pelvane::e2e {
+namespace pelvane_test {
 
 class PelvaneE2e : public ::testing::Test {
  protected:
@@ -28,8 +28,8 @@ class PelvaneE2e : public ::testing::Test {
   std::string IniValue(const std::string& section, const std::string& key) const;
 
   // Starts a Pelvane process and waits for its panel (nullptr: none showed).
-  testing_support::Child StartPelvane();
-  HWND WaitForPanel(const testing_support::Child& child, int timeoutMs = 15000);
+  Child StartPelvane();
+  HWND WaitForPanel(const Child& child, int timeoutMs = 15000);
   // Closes the panel with a click on its title-bar close button.
   void ClickClose(HWND panel);
 
@@ -42,8 +42,8 @@ class PelvaneE2e : public ::testing::Test {
   static void MarkFirstRunDone();
 
  private:
-  testing_support::TempFolder dir_;
+  TempFolder dir_;
   std::wstring tmp_, browserLog_, markerLog_, marker_;
 };
 
-}  // namespace pelvane::e2e
+}  // namespace pelvane_test

@@ -5,7 +5,7 @@
 namespace pelvane::e2e {
 namespace {
 
-using namespace testing_support;
+using namespace pelvane_test;
 
 class Foundation : public PelvaneE2e {};
 

@@ -4,7 +4,7 @@
 namespace pelvane::e2e {
 namespace {
 
-using namespace testing_support;
+using namespace pelvane_test;
 
 class Hotkeys : public PelvaneE2e {};
 

@@ -10,7 +10,7 @@
 namespace pelvane::e2e {
 namespace {
 
-using namespace testing_support;
+using namespace pelvane_test;
 
 const char* const kGroups[] = {"常用软件", "办公文档", "网络工具", "多媒体", "系统维护", "游戏娱乐",
                                "编程开发", "图形设计", "学习资料", "下载",   "备份",     "杂项"};

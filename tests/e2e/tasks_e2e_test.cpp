@@ -7,7 +7,7 @@
 namespace pelvane::e2e {
 namespace {
 
-using namespace testing_support;
+using namespace pelvane_test;
 
 constexpr char kQuietStart[] = "[TOLV]\r\nPelvane=1\r\nPelvane1=1\r\nPelvane2=1\r\n";
 

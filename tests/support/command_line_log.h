@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace pelvane::testing_support {
+namespace pelvane_test {
 
 inline std::wstring ArgumentsOfThisProcess() {
   const wchar_t* p = GetCommandLineW();
@@ -39,4 +39,4 @@ inline void AppendLogLine(const wchar_t* variable, const std::wstring& fallback,
   CloseHandle(h);
 }
 
-}  // namespace pelvane::testing_support
+}  // namespace pelvane_test

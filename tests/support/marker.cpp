@@ -9,7 +9,7 @@
 #include "tests/support/command_line_log.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
-  using namespace pelvane::testing_support;
+  using namespace pelvane_test;
   wchar_t cwd[MAX_PATH * 2] = {};
   GetCurrentDirectoryW(MAX_PATH * 2, cwd);
   wchar_t self[MAX_PATH * 2] = {};

@@ -6,7 +6,7 @@
 #include "tests/support/command_line_log.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
-  using namespace pelvane::testing_support;
+  using namespace pelvane_test;
   AppendLogLine(L"PELVANE_BROWSER_LOG", L"C:\\pelvane-browser.log", ArgumentsOfThisProcess());
   return 0;
 }

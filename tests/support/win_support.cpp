@@ -1,10 +1,12 @@
 #include "tests/support/win_support.h"
 
 #include <shellapi.h>
+#include <wincodec.h>
 
-#include "tests/support/png.h"
+#include <initializer_list>
 
-namespace pelvane::testing_support {
+
+namespace pelvane_test {
 
 std::wstring Widen(const std::string& utf8) {
   if (utf8.empty()) return {};
@@ -308,6 +310,7 @@ bool FindNonClientPoint(HWND hwnd, LRESULT hit, POINT& where) {
 
 bool SaveScreenshot(const std::wstring& pngPath) {
   const int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
+  // The screen as 24-bit rows, bottom-up stride rules aside: top to bottom.
   HDC screen = GetDC(nullptr);
   HDC mem = CreateCompatibleDC(screen);
   BITMAPINFO bi{};
@@ -315,23 +318,45 @@ bool SaveScreenshot(const std::wstring& pngPath) {
   bi.bmiHeader.biWidth = w;
   bi.bmiHeader.biHeight = -h;
   bi.bmiHeader.biPlanes = 1;
-  bi.bmiHeader.biBitCount = 32;
+  bi.bmiHeader.biBitCount = 24;
   void* bits = nullptr;
   HBITMAP bmp = CreateDIBSection(screen, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
   HGDIOBJ old = SelectObject(mem, bmp);
   BitBlt(mem, 0, 0, w, h, screen, 0, 0, SRCCOPY);
   SelectObject(mem, old);
-  std::vector<std::uint8_t> rgb(static_cast<std::size_t>(w) * h * 3);
-  const auto* src = static_cast<const std::uint8_t*>(bits);
-  for (std::size_t i = 0; i < static_cast<std::size_t>(w) * h; ++i) {
-    rgb[i * 3] = src[i * 4 + 2];
-    rgb[i * 3 + 1] = src[i * 4 + 1];
-    rgb[i * 3 + 2] = src[i * 4];
+  const UINT stride = static_cast<UINT>((w * 3 + 3) & ~3);
+
+  // Encoded by the system's imaging component.
+  const HRESULT init = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  bool ok = false;
+  IWICImagingFactory* factory = nullptr;
+  IWICStream* stream = nullptr;
+  IWICBitmapEncoder* encoder = nullptr;
+  IWICBitmapFrameEncode* frame = nullptr;
+  IPropertyBag2* options = nullptr;
+  WICPixelFormatGUID format = GUID_WICPixelFormat24bppBGR;
+  if (SUCCEEDED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_IWICImagingFactory,
+                                 reinterpret_cast<void**>(&factory))) &&
+      SUCCEEDED(factory->CreateStream(&stream)) &&
+      SUCCEEDED(stream->InitializeFromFilename(pngPath.c_str(), GENERIC_WRITE)) &&
+      SUCCEEDED(factory->CreateEncoder(GUID_ContainerFormatPng, nullptr, &encoder)) &&
+      SUCCEEDED(encoder->Initialize(stream, WICBitmapEncoderNoCache)) &&
+      SUCCEEDED(encoder->CreateNewFrame(&frame, &options)) && SUCCEEDED(frame->Initialize(options)) &&
+      SUCCEEDED(frame->SetSize(static_cast<UINT>(w), static_cast<UINT>(h))) &&
+      SUCCEEDED(frame->SetPixelFormat(&format)) && IsEqualGUID(format, GUID_WICPixelFormat24bppBGR) &&
+      SUCCEEDED(frame->WritePixels(static_cast<UINT>(h), stride, stride * static_cast<UINT>(h),
+                                   static_cast<BYTE*>(bits))) &&
+      SUCCEEDED(frame->Commit()) && SUCCEEDED(encoder->Commit())) {
+    ok = true;
   }
+  for (IUnknown* object : std::initializer_list<IUnknown*>{options, frame, encoder, stream, factory}) {
+    if (object) object->Release();
+  }
+  if (SUCCEEDED(init)) CoUninitialize();
   DeleteObject(bmp);
   DeleteDC(mem);
   ReleaseDC(nullptr, screen);
-  return WriteBytes(pngPath, EncodePng(w, h, rgb));
+  return ok;
 }
 
 std::vector<std::string> ReadLogLines(const std::wstring& path) {
@@ -349,4 +374,4 @@ std::vector<std::string> ReadLogLines(const std::wstring& path) {
   return lines;
 }
 
-}  // namespace pelvane::testing_support
+}  // namespace pelvane_test

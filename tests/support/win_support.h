@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace pelvane::testing_support {
+namespace pelvane_test {
 
 // "/work/x" -> "Z:\work\x" (Wine maps Z: to the host's root); Windows paths pass.
 std::wstring HostPathToWindows(const std::string& path);
@@ -82,4 +82,4 @@ bool SaveScreenshot(const std::wstring& pngPath);
 // Lines of a UTF-8 log file written by the stub browser or the marker program.
 std::vector<std::string> ReadLogLines(const std::wstring& path);
 
-}  // namespace pelvane::testing_support
+}  // namespace pelvane_test

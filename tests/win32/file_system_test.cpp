@@ -8,7 +8,7 @@
 namespace pelvane {
 namespace {
 
-using namespace testing_support;
+using namespace pelvane_test;
 using Step = win32::FileSystem::ReplaceStep;
 
 TEST(FileSystem, AWriteStoppedAtAnyStepLeavesTheOldFileWhole) {

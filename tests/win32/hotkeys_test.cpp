@@ -18,7 +18,7 @@
 namespace pelvane::win32 {
 namespace {
 
-using namespace testing_support;
+using namespace pelvane_test;
 
 // One panel for the whole run: its window class is registered once.
 PanelWindow& Panel() {

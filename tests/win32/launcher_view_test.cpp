@@ -24,7 +24,7 @@
 namespace pelvane {
 namespace {
 
-using namespace testing_support;
+using namespace pelvane_test;
 
 TEST(ShellIcon, FilesAndFoldersHaveIconsWebAddressesAndMissingPathsNone) {
   wchar_t self[MAX_PATH] = {};

@@ -1,45 +1,60 @@
-// The process picker: lists the names as given and hands a double-clicked
-// line, case kept, to the field it was opened for.
+// The process picker's window driven as a user would: the running
+// processes are listed, a real double-click on a line hands that name back
+// with its case, and Esc closes it with nothing picked.
 #include <gtest/gtest.h>
 
-#include "tasks/win/process_picker.h"
+#include "core/process_picker.h"
+#include "tasks/win/process_picker_window.h"
+#include "tests/fakes/fakes.h"
+#include "tests/support/dialog_driver.h"
 #include "tests/support/win_support.h"
 
 namespace pelvane {
 namespace {
 
-using namespace testing_support;
+using namespace pelvane_test;
 
-win32::ProcessPicker* gPicker = nullptr;
-
-void CALLBACK PickSecondLine(HWND, UINT, UINT_PTR timer, DWORD) {
-  KillTimer(nullptr, timer);
-  HWND picker = gPicker->Handle();
-  HWND list = GetWindow(picker, GW_CHILD);
-  wchar_t folder[MAX_PATH * 2] = {};
-  if (GetEnvironmentVariableW(L"PELVANE_SCREENSHOTS", folder, MAX_PATH * 2)) {
-    const std::wstring windowsFolder = HostPathToWindows(Narrow(folder));
-    CreateDirectoryW(windowsFolder.c_str(), nullptr);
-    SaveScreenshot(windowsFolder + L"\\tasks-process-picker.png");
+struct PickerRig {
+  PickerRig() {
+    processes.running = {{4, "[System Process]"}, {8, "Note.exe"}, {12, "explorer.exe"}};
+    EXPECT_TRUE(window.Create(nullptr));
+    window.Attach(&picker);
   }
-  SendMessageW(list, LB_SETCURSEL, 1, 0);
-  SendMessageW(picker, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(list), LBN_DBLCLK), reinterpret_cast<LPARAM>(list));
+  FakeProcesses processes;
+  win32::ProcessPickerWindow window;
+  ProcessPicker picker{processes, window};
+};
+
+TEST(ProcessPickerWindow, DoubleClickedNameGoesBackWithItsCase) {
+  PickerRig rig;
+  EXPECT_EQ(WindowText(rig.window.Handle()), L"选择进程");
+  std::optional<std::string> picked;
+  DriveWhile([&] { picked = rig.picker.Pick(); },
+             [&] {
+               DialogDriver dialog(WaitForDialog(win32::kPickerClass, L"选择进程"));
+               HWND list = dialog.Control(win32::kPickerListId);
+               ASSERT_NE(list, nullptr);
+               EXPECT_EQ(dialog.Items(list),
+                         (std::vector<std::wstring>{L"[System Process]", L"Note.exe", L"explorer.exe"}));
+               if (const char* folder = std::getenv("PELVANE_SCREENSHOTS")) {
+                 SaveScreenshot(HostPathToWindows(folder) + L"\\tasks-process-picker.png");
+               }
+               dialog.DoubleClickItem(list, 1);
+             });
+  EXPECT_FALSE(rig.window.IsOpen());
+  EXPECT_EQ(picked, "Note.exe");
 }
 
-TEST(ProcessPicker, DoubleClickedNameGoesToTheTargetWithItsCase) {
-  win32::ProcessPicker picker;
-  ASSERT_TRUE(picker.Create(nullptr));
-  EXPECT_EQ(WindowText(picker.Handle()), L"选择进程");
-  gPicker = &picker;
-  std::vector<std::pair<PickerTarget, std::string>> picked;
-  SetTimer(nullptr, 0, 500, PickSecondLine);
-  picker.ShowModal({"[System Process]", "Note.exe", "explorer.exe"}, PickerTarget::TaskCheckName,
-                   [&](PickerTarget target, const std::string& name) { picked.emplace_back(target, name); });
-  EXPECT_FALSE(picker.IsOpen());
-  ASSERT_EQ(picked.size(), 1u);
-  EXPECT_EQ(picked[0].first, PickerTarget::TaskCheckName);
-  EXPECT_EQ(picked[0].second, "Note.exe");
-  gPicker = nullptr;
+TEST(ProcessPickerWindow, EscClosesItWithNothingPicked) {
+  PickerRig rig;
+  std::optional<std::string> picked = "unchanged";
+  DriveWhile([&] { picked = rig.picker.Pick(); },
+             [&] {
+               DialogDriver dialog(WaitForDialog(win32::kPickerClass, L"选择进程"));
+               dialog.Press(VK_ESCAPE);
+             });
+  EXPECT_FALSE(rig.window.IsOpen());
+  EXPECT_EQ(picked, std::nullopt);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 namespace pelvane {
 namespace {
 
-using namespace testing_support;
+using namespace pelvane_test;
 
 struct Op {
   enum Kind { Write, DeleteKey, DeleteSection } kind;

@@ -9,7 +9,7 @@
 namespace pelvane {
 namespace {
 
-using namespace testing_support;
+using namespace pelvane_test;
 
 TEST(Services, CodePage936IsUsedWhateverTheSystemCodePage) {
   EXPECT_EQ(platform::Utf8ToCp936("癩子"), "\xB0\x5D\xD7\xD3");

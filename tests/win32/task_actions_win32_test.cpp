@@ -24,7 +24,7 @@
 namespace pelvane {
 namespace {
 
-using namespace testing_support;
+using namespace pelvane_test;
 using namespace std::string_literals;
 
 std::wstring MarkerExe() {
@@ -224,25 +224,25 @@ std::string SilentWave(int milliseconds) {
 }
 
 TEST(MediaPlayerWin32, PlaysAFileItsCountOfTimesAndStops) {
-  testing_support::TempFolder dir;
-  testing_support::WriteBytes(dir / L"beep.wav", SilentWave(200));
+  pelvane_test::TempFolder dir;
+  pelvane_test::WriteBytes(dir / L"beep.wav", SilentWave(200));
   if (waveOutGetNumDevs() == 0) GTEST_SKIP() << "no audio device here";
   win32::MediaPlayer player;
-  player.Play(testing_support::Narrow(dir / L"beep.wav"), -3000, 2);
+  player.Play(pelvane_test::Narrow(dir / L"beep.wav"), -3000, 2);
   EXPECT_TRUE(player.Playing());
   // Two plays of 200 ms end by themselves.
-  EXPECT_TRUE(testing_support::WaitFor(
+  EXPECT_TRUE(pelvane_test::WaitFor(
       [&] {
         MSG msg;
         while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
         return !player.Playing();
       },
       10000));
-  player.Play(testing_support::Narrow(dir / L"beep.wav"), std::nullopt, 1000);
+  player.Play(pelvane_test::Narrow(dir / L"beep.wav"), std::nullopt, 1000);
   EXPECT_TRUE(player.Playing());
   player.Stop();
   EXPECT_FALSE(player.Playing());
-  player.Play(testing_support::Narrow(dir / L"missing.wav"), std::nullopt, 1);
+  player.Play(pelvane_test::Narrow(dir / L"missing.wav"), std::nullopt, 1);
   EXPECT_FALSE(player.Playing());
 }
 

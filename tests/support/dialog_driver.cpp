@@ -1,0 +1,157 @@
+#include "tests/support/dialog_driver.h"
+
+#include <thread>
+
+#include "tests/support/win_support.h"
+
+namespace pelvane_test {
+namespace {
+
+std::wstring ClassOf(HWND hwnd) {
+  wchar_t name[128] = {};
+  GetClassNameW(hwnd, name, 128);
+  return name;
+}
+
+// Window text read through a message, so it works across processes.
+std::wstring TextOf(HWND hwnd) {
+  DWORD_PTR length = 0;
+  if (!SendMessageTimeoutW(hwnd, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 5000, &length)) return L"";
+  std::wstring text(length + 1, L'\0');
+  DWORD_PTR copied = 0;
+  SendMessageTimeoutW(hwnd, WM_GETTEXT, length + 1, reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG, 5000,
+                      &copied);
+  text.resize(copied);
+  return text;
+}
+
+POINT Centre(HWND control) {
+  RECT r{};
+  GetWindowRect(control, &r);
+  return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+bool IsList(HWND hwnd) { return lstrcmpiW(ClassOf(hwnd).c_str(), L"ListBox") == 0; }
+
+}  // namespace
+
+HWND DialogDriver::Control(int id) const { return GetDlgItem(dialog_, id); }
+
+HWND DialogDriver::ControlByText(const std::wstring& text, const std::wstring& className) const {
+  for (HWND child = GetWindow(dialog_, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    if (!className.empty() && lstrcmpiW(ClassOf(child).c_str(), className.c_str()) != 0) continue;
+    if (TextOf(child) == text) return child;
+  }
+  return nullptr;
+}
+
+std::vector<HWND> DialogDriver::Controls(const std::wstring& className) const {
+  std::vector<HWND> out;
+  for (HWND child = GetWindow(dialog_, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    if (lstrcmpiW(ClassOf(child).c_str(), className.c_str()) == 0) out.push_back(child);
+  }
+  return out;
+}
+
+void DialogDriver::Click(HWND control) const {
+  const POINT p = Centre(control);
+  pelvane_test::Click(p.x, p.y);
+}
+
+void DialogDriver::Type(HWND control, const std::wstring& text) const {
+  Click(control);
+  std::vector<INPUT> in;
+  for (wchar_t c : text) {
+    for (DWORD up : {0UL, static_cast<DWORD>(KEYEVENTF_KEYUP)}) {
+      INPUT i{};
+      i.type = INPUT_KEYBOARD;
+      i.ki.wScan = c;
+      i.ki.dwFlags = KEYEVENTF_UNICODE | up;
+      in.push_back(i);
+    }
+  }
+  SendInput(static_cast<UINT>(in.size()), in.data(), sizeof(INPUT));
+  Sleep(100);
+}
+
+void DialogDriver::Press(WORD virtualKey) const {
+  SetForegroundWindow(dialog_);
+  PressKeys({virtualKey});
+}
+
+void DialogDriver::DoubleClickItem(HWND list, int index) const {
+  RECT item{};
+  DWORD_PTR ok = 0;
+  SendMessageTimeoutW(list, LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item),
+                      SMTO_ABORTIFHUNG, 5000, &ok);
+  POINT p{(item.left + item.right) / 2, (item.top + item.bottom) / 2};
+  ClientToScreen(list, &p);
+  MoveMouse(p.x, p.y);
+  INPUT clicks[4] = {};
+  for (int i = 0; i < 4; ++i) {
+    clicks[i].type = INPUT_MOUSE;
+    clicks[i].mi.dwFlags = i % 2 == 0 ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP;
+  }
+  SendInput(4, clicks, sizeof(INPUT));
+  Sleep(150);
+}
+
+std::wstring DialogDriver::Text(HWND control) const {
+  if (IsList(control)) {
+    DWORD_PTR index = 0;
+    SendMessageTimeoutW(control, LB_GETCURSEL, 0, 0, SMTO_ABORTIFHUNG, 5000, &index);
+    if (static_cast<LRESULT>(index) == LB_ERR) return L"";
+    const auto items = Items(control);
+    return index < items.size() ? items[index] : L"";
+  }
+  return TextOf(control);
+}
+
+std::vector<std::wstring> DialogDriver::Items(HWND listOrCombo) const {
+  const bool list = IsList(listOrCombo);
+  const UINT countMsg = list ? LB_GETCOUNT : CB_GETCOUNT, lengthMsg = list ? LB_GETTEXTLEN : CB_GETLBTEXTLEN,
+             textMsg = list ? LB_GETTEXT : CB_GETLBTEXT;
+  std::vector<std::wstring> items;
+  DWORD_PTR count = 0;
+  SendMessageTimeoutW(listOrCombo, countMsg, 0, 0, SMTO_ABORTIFHUNG, 5000, &count);
+  for (DWORD_PTR i = 0; i < count && static_cast<LRESULT>(count) != LB_ERR; ++i) {
+    DWORD_PTR length = 0;
+    SendMessageTimeoutW(listOrCombo, lengthMsg, i, 0, SMTO_ABORTIFHUNG, 5000, &length);
+    std::wstring text(length + 1, L'\0');
+    SendMessageTimeoutW(listOrCombo, textMsg, i, reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG, 5000,
+                        &length);
+    text.resize(length);
+    items.push_back(text);
+  }
+  return items;
+}
+
+bool DialogDriver::Checked(HWND button) const {
+  DWORD_PTR state = 0;
+  SendMessageTimeoutW(button, BM_GETCHECK, 0, 0, SMTO_ABORTIFHUNG, 5000, &state);
+  return state == BST_CHECKED;
+}
+
+HWND WaitForDialog(const std::wstring& className, const std::wstring& caption, int timeoutMs) {
+  HWND found = nullptr;
+  WaitFor(
+      [&] {
+        for (HWND w : WindowsOf(GetCurrentProcessId(), className, true)) {
+          if (caption.empty() || WindowText(w) == caption) {
+            found = w;
+            return true;
+          }
+        }
+        return false;
+      },
+      timeoutMs);
+  return found;
+}
+
+void DriveWhile(const std::function<void()>& modal, const std::function<void()>& script) {
+  std::thread driver(script);
+  modal();
+  driver.join();
+}
+
+}  // namespace pelvane_test

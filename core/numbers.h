@@ -14,8 +14,9 @@ namespace pelvane {
 // text, "-", "1,5", "0x10", an overflow to infinity) is not a number.
 std::optional<double> ParseNumber(std::string_view text);
 
-// A number rounded to a whole number (halves to even, as the original
-// conversions did) that fits a 32-bit signed integer; otherwise nothing.
+// A number rounded to a whole number (halves to even, the way files written
+// by earlier versions were read) that fits a 32-bit signed integer;
+// otherwise nothing.
 std::optional<std::int32_t> ParseWholeNumber(std::string_view text);
 
 // Like ParseWholeNumber, but only when the result lies in [low, high].

@@ -62,11 +62,11 @@ class TaskActions {
   void PlayReminderMusic(int n);
   void ShowTextReminder(int n);
   void PowerAction(int n, int mode);
-  // The file operation of the current task number (cz).
+  // The file operation of the current task number.
   void FileOperation(const TaskEntry& task);
-  // The junk cleanup (lj).
+  // The junk cleanup: the batch file lj.bat in the temporary folder.
   void Cleanup();
-  // The after-run rule of the current task number (ck).
+  // The after-run rule of the current task number.
   void AfterRun();
 
   // The folder of a path: the path without the name of the file it denotes.

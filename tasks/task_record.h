@@ -1,6 +1,6 @@
 // The task record over section JH: fields of task n under the keys n+suffix,
-// the current task number that dl, h and the after-run rule act on, and the
-// in-memory run state of each task.
+// the current task number that deleting, finishing and the after-run rule
+// act on, and the in-memory run state of each task.
 #pragma once
 
 #include <array>
@@ -37,11 +37,11 @@ class TaskRecords {
   void BumpBound(int n);
   void SetEnabled(int n, bool enabled);
 
-  // The task that dl and h act on.
+  // The task that deleting and finishing act on.
   int current = 0;
-  // dl: removes every key of the current task, then h.
+  // Removes every key of the current task, which is then finished.
   void Delete();
-  // h: the current task is finished.
+  // The current task is finished.
   void MarkFinished() { SetState(current, TaskRunState::Finished); }
 
   TaskRunState State(int n) const { return InTable(n) ? states_[n] : TaskRunState::Idle; }

@@ -6,6 +6,12 @@ namespace pelvane {
 
 inline constexpr int kTwipsPerInch = 1440;
 
+// A place and size in twips.
+struct TwipRect {
+  int left = 0, top = 0, width = 0, height = 0;
+  bool operator==(const TwipRect&) const = default;
+};
+
 inline int TwipsToPixels(int twips, int dpi) {
   const long long v = static_cast<long long>(twips) * dpi;
   return static_cast<int>(v >= 0 ? (v + kTwipsPerInch / 2) / kTwipsPerInch

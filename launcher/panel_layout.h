@@ -4,12 +4,11 @@
 
 #include <array>
 
+#include "core/twips.h"
+
 namespace pelvane::launcher {
 
-struct TwipRect {
-  int left = 0, top = 0, width = 0, height = 0;
-  bool operator==(const TwipRect&) const = default;
-};
+using pelvane::TwipRect;
 
 struct TwipLine {
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;

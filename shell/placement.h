@@ -7,13 +7,12 @@
 
 #include <optional>
 
+#include "core/twips.h"
+
 namespace pelvane {
 
 // The panel's left, top, width and height in twips.
-struct PanelPlace {
-  int left = 0, top = 0, width = 0, height = 0;
-  bool operator==(const PanelPlace&) const = default;
-};
+using PanelPlace = TwipRect;
 
 struct PixelRect {
   int left = 0, top = 0, right = 0, bottom = 0;

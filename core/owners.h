@@ -62,11 +62,21 @@ class PanelPlacement {
 class Appearance {
  public:
   virtual ~Appearance() = default;
+  // Colours the panel from the colour settings, at once or 50 ms later (as
+  // after every change of those settings).
   virtual void ApplyColours() = 0;
+  virtual void ApplyColoursSoon() = 0;
+  // The panel's colour at once, before the settings say so.
+  virtual void SetPanelColour(int red, int green, int blue) = 0;
   // At start-up: the stored picture when the picture option is on, and the
   // stored opacity when transparency is on.
   virtual void ApplyStoredBackground() = 0;
   virtual void ApplyStoredOpacity() = 0;
+  // The picture option switched: the stored picture shown (stretched when
+  // that option is on) or removed.
+  virtual void ShowBackground(bool on) = 0;
+  // Opacity 0-255 at once; nothing is stored.
+  virtual void SetPanelOpacity(int level) = 0;
   // The panel menu's 新背景图: pick a picture and ask whether to keep it.
   virtual void ChooseNewBackground() = 0;
 };

@@ -30,8 +30,12 @@ class NullPlacement final : public PanelPlacement {
 class NullAppearance final : public Appearance {
  public:
   void ApplyColours() override {}
+  void ApplyColoursSoon() override {}
+  void SetPanelColour(int, int, int) override {}
   void ApplyStoredBackground() override {}
   void ApplyStoredOpacity() override {}
+  void ShowBackground(bool) override {}
+  void SetPanelOpacity(int) override {}
   void ChooseNewBackground() override {}
 };
 

@@ -47,8 +47,14 @@ class FakeAppearance : public pelvane::Appearance, private LogWriter {
  public:
   explicit FakeAppearance(EventLog* log = nullptr) : LogWriter(log) {}
   void ApplyColours() override { Log("colours"); }
+  void ApplyColoursSoon() override { Log("colours soon"); }
+  void SetPanelColour(int r, int g, int b) override {
+    Log("panel colour " + std::to_string(r) + "," + std::to_string(g) + "," + std::to_string(b));
+  }
   void ApplyStoredBackground() override { Log("stored background"); }
   void ApplyStoredOpacity() override { Log("stored opacity"); }
+  void ShowBackground(bool on) override { Log(on ? "background on" : "background off"); }
+  void SetPanelOpacity(int level) override { Log("opacity " + std::to_string(level)); }
   void ChooseNewBackground() override { Log("new background"); }
 };
 

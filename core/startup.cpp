@@ -111,6 +111,8 @@ bool Startup::AnotherInstanceRuns(platform::WindowId panel) {
       return true;
     }
   }
+  // Another instance may hold the marker open: it is one line, rewritten in place then.
+  store.AllowRewriteInPlace(marker);
   store.Write(marker, kMarkerSection, kMarkerKey, own);
   return false;
 }
@@ -150,6 +152,8 @@ void Startup::Exit() {
   s_.homePage.MonthlyVisit();
   StampSettingsSize();
   steps_.RemoveTrayIcon();
+  // Changes kept while another program held TOLV.INI get a last chance.
+  s_.settings.Store().WritePending();
   s_.process.ExitNow();
 }
 

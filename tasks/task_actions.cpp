@@ -153,7 +153,7 @@ void TaskActions::Cleanup() {
   std::string text;
   for (const auto& line : CleanupBatchLines(tmp)) text += line + "\r\n";
   const std::string batch = JoinPath(tmp, kCleanupBatchName);
-  if (s_.fs.ReplaceContents(batch, platform::Utf8ToCp936(text))) {
+  if (s_.fs.ReplaceContents(batch, platform::Utf8ToCp936(text)) == platform::WriteResult::Written) {
     s_.shell.Execute({0, "open", batch, "", "", platform::Show::Minimized});
   }
   if (s_.holdMarker) s_.holdMarker(true);

@@ -30,7 +30,8 @@ class FakeFileSystem : public platform::FileSystem {
  public:
   std::optional<std::string> ReadFile(const std::string& path) override;
   std::optional<platform::FileStamp> Stamp(const std::string& path) override;
-  bool ReplaceContents(const std::string& path, std::string_view bytes) override;
+  platform::WriteResult ReplaceContents(const std::string& path, std::string_view bytes) override;
+  bool OverwriteInPlace(const std::string& path, std::string_view bytes) override;
   bool FileExists(const std::string& path) override;
   bool DirectoryExists(const std::string& path) override;
 
@@ -40,7 +41,10 @@ class FakeFileSystem : public platform::FileSystem {
   void Remove(const std::string& path);
   void AddDirectory(const std::string& path);
   bool failWrites = false;  // every replace fails, as on a read-only file
+  bool heldWrites = false;  // every replace finds the file held by another program
+  bool failReads = false;   // files exist but cannot be read, as when opened without sharing
   int replaceCount = 0;
+  int inPlaceCount = 0;
   int readCount = 0;
 
  private:

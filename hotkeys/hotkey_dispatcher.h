@@ -7,6 +7,7 @@
 
 #include "core/run_flags.h"
 #include "core/settings.h"
+#include "hotkeys/chunked_typing.h"
 #include "hotkeys/hotkey_store.h"
 #include "platform/desktop.h"
 #include "platform/file_system.h"
@@ -94,6 +95,7 @@ class HotkeyDispatcher {
 
   HotkeyServices s_;
   HotkeyStore store_;
+  ChunkedTyping typing_{s_.input, s_.timers};
   platform::WindowId panel_ = 0;
   int pointerStep_ = 10;
   platform::Timers::Id registrationTimer_ = 0;

@@ -34,11 +34,16 @@ class FakeGlobalHotkeys : public platform::GlobalHotkeys {
 class FakeInput : public platform::Input {
  public:
   void SendKeys(const std::vector<platform::KeyEvent>& events) override { sent.push_back(events); }
+  void ContinueKeys(const std::vector<platform::KeyEvent>& events) override {
+    sent.push_back(events);
+    ++continued;
+  }
   void Click(platform::MouseButton button) override { clicks.push_back(button); }
   platform::Point CursorPos() override { return cursor; }
   void SetCursorPos(platform::Point where) override { cursor = where; }
 
-  std::vector<std::vector<platform::KeyEvent>> sent;
+  std::vector<std::vector<platform::KeyEvent>> sent;  // batches, continued ones too
+  int continued = 0;
   std::vector<platform::MouseButton> clicks;
   platform::Point cursor{100, 200};
 };

@@ -28,28 +28,110 @@ std::string StripLineBreaks(std::string_view value) {
   return out;
 }
 
-std::u16string BytesToUtf16(std::string_view bytes, bool bigEndian) {
-  std::u16string out;
-  out.reserve(bytes.size() / 2);
+// A UTF-16 file is worked on as generalized UTF-8: an unpaired surrogate is
+// kept as the three bytes UTF-8 would give its code, so the file writes back
+// with the same code units, malformed or not.
+void AppendWtf8(std::string& out, char32_t cp) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+char16_t CodeUnit(std::string_view bytes, std::size_t i, bool bigEndian) {
+  const auto a = static_cast<unsigned char>(bytes[i]);
+  const auto b = static_cast<unsigned char>(bytes[i + 1]);
+  return static_cast<char16_t>(bigEndian ? (a << 8 | b) : (b << 8 | a));
+}
+
+std::string Utf16BytesToWtf8(std::string_view bytes, bool bigEndian) {
+  std::string out;
+  out.reserve(bytes.size());
   for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
-    const auto a = static_cast<unsigned char>(bytes[i]);
-    const auto b = static_cast<unsigned char>(bytes[i + 1]);
-    out += static_cast<char16_t>(bigEndian ? (a << 8 | b) : (b << 8 | a));
+    char32_t cp = CodeUnit(bytes, i, bigEndian);
+    if (cp >= 0xD800 && cp <= 0xDBFF && i + 3 < bytes.size()) {
+      const char16_t next = CodeUnit(bytes, i + 2, bigEndian);
+      if (next >= 0xDC00 && next <= 0xDFFF) {
+        cp = 0x10000 + ((cp - 0xD800) << 10) + (next - 0xDC00);
+        i += 2;
+      }
+    }
+    AppendWtf8(out, cp);
   }
   return out;
 }
 
-std::string Utf16ToBytes(std::u16string_view text, bool bigEndian) {
+// The code at `i` of generalized UTF-8, surrogates included; a byte that
+// starts no sequence stands for U+FFFD.
+char32_t NextWtf8(std::string_view s, std::size_t& i) {
+  const auto c = static_cast<unsigned char>(s[i]);
+  const auto cont = [&](std::size_t k) {
+    return i + k < s.size() && (static_cast<unsigned char>(s[i + k]) & 0xC0) == 0x80;
+  };
+  const auto bits = [&](std::size_t k) { return static_cast<char32_t>(static_cast<unsigned char>(s[i + k]) & 0x3F); };
+  char32_t cp = 0xFFFD;
+  std::size_t length = 1;
+  if (c < 0x80) {
+    cp = c;
+  } else if (c >= 0xC2 && c < 0xE0 && cont(1)) {
+    cp = (static_cast<char32_t>(c & 0x1F) << 6) | bits(1);
+    length = 2;
+  } else if (c >= 0xE0 && c < 0xF0 && cont(1) && cont(2)) {
+    cp = (static_cast<char32_t>(c & 0x0F) << 12) | (bits(1) << 6) | bits(2);
+    length = cp >= 0x800 ? 3 : 1;
+    if (length == 1) cp = 0xFFFD;
+  } else if (c >= 0xF0 && c < 0xF5 && cont(1) && cont(2) && cont(3)) {
+    cp = (static_cast<char32_t>(c & 0x07) << 18) | (bits(1) << 12) | (bits(2) << 6) | bits(3);
+    length = cp >= 0x10000 && cp <= 0x10FFFF ? 4 : 1;
+    if (length == 1) cp = 0xFFFD;
+  }
+  i += length;
+  return cp;
+}
+
+std::string Wtf8ToUtf16Bytes(std::string_view text, bool bigEndian) {
   std::string out;
   out.reserve(text.size() * 2);
-  for (const char16_t c : text) {
-    const char hi = static_cast<char>(c >> 8), lo = static_cast<char>(c & 0xFF);
-    if (bigEndian) {
-      out += hi;
-      out += lo;
+  const auto put = [&](char32_t unit) {
+    const char hi = static_cast<char>(unit >> 8), lo = static_cast<char>(unit & 0xFF);
+    out += bigEndian ? hi : lo;
+    out += bigEndian ? lo : hi;
+  };
+  for (std::size_t i = 0; i < text.size();) {
+    const char32_t cp = NextWtf8(text, i);
+    if (cp >= 0x10000) {
+      put(0xD800 + ((cp - 0x10000) >> 10));
+      put(0xDC00 + ((cp - 0x10000) & 0x3FF));
     } else {
-      out += lo;
-      out += hi;
+      put(cp);
+    }
+  }
+  return out;
+}
+
+// Values leave the document as proper UTF-8: an unpaired surrogate reads as U+FFFD.
+std::string WithoutSurrogates(std::string_view text) {
+  if (text.find('\xED') == std::string_view::npos) return std::string(text);
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t from = i;
+    const char32_t cp = NextWtf8(text, i);
+    if (cp >= 0xD800 && cp <= 0xDFFF) {
+      AppendWtf8(out, 0xFFFD);
+    } else {
+      out.append(text.substr(from, i - from));
     }
   }
   return out;
@@ -63,12 +145,12 @@ IniDocument IniDocument::FromBytes(std::string bytes) {
   if (b.starts_with(kUtf8Bom)) {
     doc.encoding_ = IniEncoding::Utf8Bom;
     doc.text_ = std::string(b.substr(3));
-  } else if (b.starts_with("\xFF\xFE")) {
-    doc.encoding_ = IniEncoding::Utf16Le;
-    doc.text_ = Utf16ToUtf8(BytesToUtf16(b.substr(2), false));
-  } else if (b.starts_with("\xFE\xFF")) {
-    doc.encoding_ = IniEncoding::Utf16Be;
-    doc.text_ = Utf16ToUtf8(BytesToUtf16(b.substr(2), true));
+  } else if (b.starts_with("\xFF\xFE") || b.starts_with("\xFE\xFF")) {
+    const bool bigEndian = b[0] == '\xFE';
+    doc.encoding_ = bigEndian ? IniEncoding::Utf16Be : IniEncoding::Utf16Le;
+    doc.text_ = Utf16BytesToWtf8(b.substr(2), bigEndian);
+    // A last odd byte is no code unit; it stays at the end of the file.
+    if (b.size() % 2 != 0) doc.oddTail_ = std::string(b.substr(b.size() - 1));
   } else {
     doc.encoding_ = IniEncoding::Ansi;
     doc.text_ = std::move(bytes);
@@ -84,9 +166,9 @@ std::string IniDocument::ToBytes() const {
     case IniEncoding::Utf8Bom:
       return std::string(kUtf8Bom) + text_;
     case IniEncoding::Utf16Le:
-      return "\xFF\xFE" + Utf16ToBytes(Utf8ToUtf16(text_), false);
+      return "\xFF\xFE" + Wtf8ToUtf16Bytes(text_, false) + oddTail_;
     case IniEncoding::Utf16Be:
-      return "\xFE\xFF" + Utf16ToBytes(Utf8ToUtf16(text_), true);
+      return "\xFE\xFF" + Wtf8ToUtf16Bytes(text_, true) + oddTail_;
   }
   return text_;
 }
@@ -106,7 +188,17 @@ std::string IniDocument::Encode(std::string_view utf8) const {
 }
 
 std::string IniDocument::Decode(std::string_view text) const {
-  return encoding_ == IniEncoding::Ansi && !IsAscii(text) ? platform::Cp936ToUtf8(text) : std::string(text);
+  if (IsAscii(text)) return std::string(text);
+  switch (encoding_) {
+    case IniEncoding::Ansi:
+      return platform::Cp936ToUtf8(text);
+    case IniEncoding::Utf16Le:
+    case IniEncoding::Utf16Be:
+      return WithoutSurrogates(text);
+    case IniEncoding::Utf8Bom:
+      break;
+  }
+  return std::string(text);
 }
 
 std::string IniDocument::Fold(std::string_view text) const {

@@ -64,7 +64,10 @@ class IniDocument {
   void Splice(std::size_t at, std::size_t length, std::string_view with);
 
   IniEncoding encoding_ = IniEncoding::Ansi;
-  std::string text_;  // code page 936 bytes for Ansi files, UTF-8 otherwise
+  // Code page 936 bytes for Ansi files, the file's own bytes after the mark
+  // for UTF-8 ones, generalized UTF-8 (unpaired surrogates kept) for UTF-16.
+  std::string text_;
+  std::string oddTail_;  // a UTF-16 file's last byte when their count is odd
   std::vector<Line> lines_;
   std::vector<Section> sections_;
   std::unordered_map<std::string, std::size_t> sectionIndex_;  // folded name -> first section

@@ -1,47 +1,85 @@
 #include "core/ini_store.h"
 
+#include <algorithm>
+
 namespace pelvane {
 
-const IniDocument& IniStore::Load(const std::string& file) {
-  const auto stamp = fs_.Stamp(file);
+IniStore::~IniStore() {
+  if (timers_) timers_->Stop(retryTimer_);
+}
+
+const IniDocument* IniStore::Load(const std::string& file) {
   auto it = cache_.find(file);
-  if (it != cache_.end() && it->second.stamp == stamp) return it->second.doc;
+  // What is still to be written is the file's content until it is.
+  if (it != cache_.end() && it->second.pending) return &it->second.doc;
+  const auto stamp = fs_.Stamp(file);
+  if (it != cache_.end() && it->second.stamp == stamp) return &it->second.doc;
   Cached fresh;
   fresh.stamp = stamp;
   if (stamp) {
     auto bytes = fs_.ReadFile(file);
     if (!bytes) {
-      // Present but unreadable (locked for a moment): read as empty now and
-      // try again next time rather than caching the empty view.
+      // Present but unreadable (locked for a moment): try again next time
+      // rather than caching an empty view.
       cache_.erase(file);
-      static const IniDocument kEmpty;
-      return kEmpty;
+      return nullptr;
     }
     fresh.doc = IniDocument::FromBytes(std::move(*bytes));
   }
-  return cache_.insert_or_assign(file, std::move(fresh)).first->second.doc;
+  return &cache_.insert_or_assign(file, std::move(fresh)).first->second.doc;
 }
 
 std::string IniStore::Read(const std::string& file, std::string_view section, std::string_view key) {
-  return Load(file).Get(section, key).value_or("");
+  const IniDocument* doc = Load(file);
+  return doc ? doc->Get(section, key).value_or("") : "";
 }
 
 bool IniStore::Has(const std::string& file, std::string_view section, std::string_view key) {
-  return Load(file).Get(section, key).has_value();
+  const IniDocument* doc = Load(file);
+  return doc && doc->Get(section, key).has_value();
 }
 
 template <typename Edit>
 bool IniStore::Change(const std::string& file, Edit edit) {
-  IniDocument doc = Load(file);  // edit a copy: a failed write keeps the old view
-  if (!edit(doc)) return true;   // nothing to change
-  if (!fs_.ReplaceContents(file, doc.ToBytes())) {
-    cache_.erase(file);
-    return false;
+  const IniDocument* current = Load(file);
+  // An edit of a file that could not be read would write away its content.
+  if (!current) return false;
+  IniDocument doc = *current;   // edit a copy: a failed write keeps the old view
+  if (!edit(doc)) return true;  // nothing to change
+  return Commit(file, std::move(doc));
+}
+
+platform::WriteResult IniStore::Put(const std::string& file, const IniDocument& doc) {
+  const std::string bytes = doc.ToBytes();
+  const platform::WriteResult result = fs_.ReplaceContents(file, bytes);
+  if (result == platform::WriteResult::Held && inPlace_.count(file) && fs_.OverwriteInPlace(file, bytes)) {
+    return platform::WriteResult::Written;
   }
-  Cached& c = cache_[file];
-  c.doc = std::move(doc);
-  c.stamp = fs_.Stamp(file);
-  return true;
+  return result;
+}
+
+bool IniStore::Commit(const std::string& file, IniDocument doc) {
+  switch (Put(file, doc)) {
+    case platform::WriteResult::Written: {
+      Cached& c = cache_[file];
+      c.doc = std::move(doc);
+      c.stamp = fs_.Stamp(file);
+      c.pending = false;
+      return true;
+    }
+    case platform::WriteResult::Held: {
+      Cached& c = cache_[file];
+      c.doc = std::move(doc);
+      c.pending = true;
+      ScheduleRetry();
+      return true;
+    }
+    case platform::WriteResult::Failed:
+      // A change kept from before stays kept; without one, the file is read anew.
+      if (const auto it = cache_.find(file); it != cache_.end() && !it->second.pending) cache_.erase(it);
+      return false;
+  }
+  return false;
 }
 
 bool IniStore::Write(const std::string& file, std::string_view section, std::string_view key, std::string_view value) {
@@ -57,7 +95,37 @@ bool IniStore::RemoveSection(const std::string& file, std::string_view section) 
 }
 
 std::vector<std::pair<std::string, std::string>> IniStore::Entries(const std::string& file, std::string_view section) {
-  return Load(file).Entries(section);
+  const IniDocument* doc = Load(file);
+  return doc ? doc->Entries(section) : std::vector<std::pair<std::string, std::string>>{};
+}
+
+void IniStore::AllowRewriteInPlace(const std::string& file) { inPlace_.insert(file); }
+
+bool IniStore::HasPending() const {
+  return std::any_of(cache_.begin(), cache_.end(), [](const auto& entry) { return entry.second.pending; });
+}
+
+bool IniStore::WritePending() {
+  for (auto& [file, cached] : cache_) {
+    if (!cached.pending) continue;
+    if (Put(file, cached.doc) == platform::WriteResult::Written) {
+      cached.pending = false;
+      cached.stamp = fs_.Stamp(file);
+    }
+  }
+  if (HasPending()) return false;
+  retryDelayMs_ = kHeldRetryFirstMs;
+  return true;
+}
+
+void IniStore::ScheduleRetry() {
+  if (!timers_ || retryTimer_ != 0) return;
+  retryTimer_ = timers_->StartOnce(retryDelayMs_, [this] {
+    retryTimer_ = 0;
+    if (WritePending()) return;
+    retryDelayMs_ = std::min(retryDelayMs_ * 2, kHeldRetryLongestMs);
+    ScheduleRetry();
+  });
 }
 
 }  // namespace pelvane

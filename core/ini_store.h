@@ -1,9 +1,16 @@
 // The settings store: profile-format files on disk, read through a parsed
 // copy that is re-read whenever the file changed on disk, and written with
 // one atomic replace per change.
+//
+// When another program holds a file open so that it cannot be replaced (an
+// editor, a backup or a virus scanner), the changed copy is kept in memory as
+// the file's content and written at the next chance: the next change, the
+// retry timer, or WritePending at exit. The file is never truncated in place,
+// except for files named by AllowRewriteInPlace.
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -12,37 +19,68 @@
 
 #include "core/ini_document.h"
 #include "platform/file_system.h"
+#include "platform/timers.h"
 
 namespace pelvane {
 
+// The first retry of a held file comes after this long; each further one
+// waits twice as long, up to the longest wait.
+inline constexpr int kHeldRetryFirstMs = 500;
+inline constexpr int kHeldRetryLongestMs = 30000;
+
 class IniStore {
  public:
-  explicit IniStore(platform::FileSystem& fs) : fs_(fs) {}
+  // Without timers, a held file is written only by the next change or by
+  // WritePending.
+  explicit IniStore(platform::FileSystem& fs, platform::Timers* retryTimers = nullptr)
+      : fs_(fs), timers_(retryTimers) {}
+  ~IniStore();
+  IniStore(const IniStore&) = delete;
+  IniStore& operator=(const IniStore&) = delete;
 
   // The whole stored value, or "" when the file, section or key is missing.
   std::string Read(const std::string& file, std::string_view section, std::string_view key);
   // Whether the key is stored at all (an empty value counts as stored).
   bool Has(const std::string& file, std::string_view section, std::string_view key);
 
-  // Each returns false when the file could not be written; the file on disk
-  // is then left exactly as it was.
+  // Each returns false when the change could not be made (a read-only file,
+  // a full disk, a file that exists but cannot be read); the file on disk
+  // is then left exactly as it was. A change to a held file returns true:
+  // it is kept and written later.
   bool Write(const std::string& file, std::string_view section, std::string_view key, std::string_view value);
   bool RemoveKey(const std::string& file, std::string_view section, std::string_view key);
   bool RemoveSection(const std::string& file, std::string_view section);
 
   std::vector<std::pair<std::string, std::string>> Entries(const std::string& file, std::string_view section);
 
+  // A small file that other instances hold open (the instance marker) is
+  // rewritten in place when it cannot be replaced.
+  void AllowRewriteInPlace(const std::string& file);
+
+  // Tries to write every change kept in memory. True when none is left.
+  bool WritePending();
+  bool HasPending() const;
+
  private:
   struct Cached {
     std::optional<platform::FileStamp> stamp;  // none: the file did not exist
     IniDocument doc;
+    bool pending = false;  // doc is newer than the file: it is still to be written
   };
-  const IniDocument& Load(const std::string& file);
+  // The file's content, or nothing when it exists but cannot be read now.
+  const IniDocument* Load(const std::string& file);
   template <typename Edit>
   bool Change(const std::string& file, Edit edit);
+  bool Commit(const std::string& file, IniDocument doc);
+  platform::WriteResult Put(const std::string& file, const IniDocument& doc);
+  void ScheduleRetry();
 
   platform::FileSystem& fs_;
+  platform::Timers* timers_;
+  platform::Timers::Id retryTimer_ = 0;
+  int retryDelayMs_ = kHeldRetryFirstMs;
   std::unordered_map<std::string, Cached> cache_;
+  std::set<std::string> inPlace_;
 };
 
 }  // namespace pelvane

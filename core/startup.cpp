@@ -88,6 +88,8 @@ bool Startup::AnotherInstanceRuns(platform::WindowId panel) {
       return true;
     }
   }
+  // Another instance may hold the marker open: it is one line, rewritten in place then.
+  store.AllowRewriteInPlace(marker);
   store.Write(marker, kMarkerSection, kMarkerKey, own);
   return false;
 }
@@ -106,6 +108,8 @@ void Startup::Exit() {
   s_.homePage.MonthlyVisit();
   StampSettingsSize();
   if (p_) p_->tray.RemoveIcon();
+  // Changes kept while another program held TOLV.INI get a last chance.
+  s_.settings.Store().WritePending();
   s_.process.ExitNow();
 }
 

@@ -113,7 +113,8 @@ void HotkeyDispatcher::Perform(int id, const HotkeyRecord& record) {
       OpenPath(action.argument);
       break;
     case HotkeyKind::TypeText:
-      s_.input.SendKeys(ParseKeySequence(action.argument));
+      // A press while a text is still being typed does not start another.
+      if (!typing_.Running()) typing_.Start(ParseKeySequence(action.argument));
       break;
     case HotkeyKind::EndProcess:
       for (int i = 0; i < kEndProcessRepeats; ++i) EndProcessByName(s_.processes, action.argument);

@@ -9,6 +9,7 @@
 #include "core/run_flags.h"
 #include "core/settings.h"
 #include "core/startup.h"
+#include "hotkeys/chunked_typing.h"
 #include "hotkeys/hotkey_store.h"
 #include "platform/desktop.h"
 #include "platform/file_system.h"
@@ -92,6 +93,7 @@ class HotkeyDispatcher final : public HotkeyStartup {
   HotkeyServices s_;
   HotkeyOwners o_;
   HotkeyStore store_;
+  ChunkedTyping typing_{s_.input, s_.timers};
   platform::WindowId panel_ = 0;
   int pointerStep_ = 10;
   platform::Timers::Id registrationTimer_ = 0;

@@ -129,11 +129,22 @@ class Parser {
     }
   }
 
+  // The first "}" at or after `from`. Calls come with `from` never going
+  // back, so each character is looked at once: a text of many "{" without
+  // an end stays linear.
+  std::size_t NextClose(std::size_t from) {
+    if (from > close_ || !closeKnown_) {
+      close_ = from;
+      while (close_ < s_.size() && s_[close_] != U'}') ++close_;
+      closeKnown_ = true;
+    }
+    return close_;
+  }
+
   // After "{": a named key or a quoted character, with an optional repeat.
   void Brace() {
     // The first character inside may itself be "}" ({}}).
-    std::size_t end = i_ + 1;
-    while (end < s_.size() && s_[end] != U'}') ++end;
+    const std::size_t end = i_ < s_.size() ? NextClose(i_ + 1) : s_.size();
     if (i_ >= s_.size() || end >= s_.size()) {
       Char(U'{');  // no end: the brace is text
       return;
@@ -170,18 +181,24 @@ class Parser {
     if (--HeldCount(vk) == 0) out_.push_back({KeyEvent::Kind::Key, vk, true, false});
   }
   bool AnyHeld() const { return shift_ + ctrl_ + alt_ > 0; }
+  // Keys past the limit are dropped; modifiers still go up as they went down.
+  bool Full() const { return out_.size() >= kMaxTypedEvents; }
 
   void Tap(std::uint32_t vk) {
+    if (Full()) return;
     out_.push_back({KeyEvent::Kind::Key, vk, false, false});
     out_.push_back({KeyEvent::Kind::Key, vk, true, false});
   }
   void Char(char32_t c) {
+    if (Full()) return;
     out_.push_back({KeyEvent::Kind::Char, static_cast<std::uint32_t>(c), false, AnyHeld()});
     out_.push_back({KeyEvent::Kind::Char, static_cast<std::uint32_t>(c), true, AnyHeld()});
   }
 
   std::u32string s_;
   std::size_t i_ = 0;
+  std::size_t close_ = 0;
+  bool closeKnown_ = false;
   std::vector<KeyEvent> out_;
   int shift_ = 0, ctrl_ = 0, alt_ = 0;
   // Groups nest by recursion; deeper than this a "(" is plain text.

@@ -16,6 +16,10 @@ struct FileStamp {
   bool operator==(const FileStamp&) const = default;
 };
 
+// How a replace ended. Held: another program holds the file open in a way
+// that keeps it from being replaced; the file is then unchanged.
+enum class WriteResult { Written, Held, Failed };
+
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
@@ -27,9 +31,16 @@ class FileSystem {
   virtual std::optional<FileStamp> Stamp(const std::string& path) = 0;
 
   // Replaces the file's contents with `bytes` as one step: when this returns
-  // the bytes are on disk, and a failure or a crash at any moment leaves
-  // either the old file or the new one, never a mix and never nothing.
-  virtual bool ReplaceContents(const std::string& path, std::string_view bytes) = 0;
+  // Written the bytes are on disk, and a failure or a crash at any moment
+  // leaves either the old file or the new one, never a mix and never nothing.
+  // A file held open by another program is tried again for a short while
+  // before Held is returned; it is never truncated in place.
+  virtual WriteResult ReplaceContents(const std::string& path, std::string_view bytes) = 0;
+
+  // Truncates the file and writes `bytes` into it, for a one-line marker file
+  // that another process holds open. A crash in between can leave it empty,
+  // so nothing else may be written this way.
+  virtual bool OverwriteInPlace(const std::string& path, std::string_view bytes) = 0;
 
   virtual bool FileExists(const std::string& path) = 0;       // a plain file
   virtual bool DirectoryExists(const std::string& path) = 0;  // a folder

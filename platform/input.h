@@ -32,6 +32,9 @@ class Input {
   // Sends the events in one batch, after letting go of modifiers still held
   // from the hotkey that asked for them.
   virtual void SendKeys(const std::vector<KeyEvent>& events) = 0;
+  // Sends events that go on from an earlier SendKeys of the same text: the
+  // modifiers held now are the text's own and stay down.
+  virtual void ContinueKeys(const std::vector<KeyEvent>& events) = 0;
   // Button down, then up, where the pointer is.
   virtual void Click(MouseButton button) = 0;
   virtual Point CursorPos() = 0;

@@ -154,7 +154,7 @@ void TaskActions::Cleanup() {
   std::string text;
   for (const auto& line : CleanupBatchLines(tmp)) text += line + "\r\n";
   const std::string batch = JoinPath(tmp, kCleanupBatchName);
-  if (s_.fs.ReplaceContents(batch, platform::Utf8ToCp936(text))) {
+  if (s_.fs.ReplaceContents(batch, platform::Utf8ToCp936(text)) == platform::WriteResult::Written) {
     s_.shell.Execute({0, "open", batch, "", "", platform::Show::Minimized});
   }
   s_.marker.Hold();

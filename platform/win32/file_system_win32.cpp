@@ -6,6 +6,31 @@
 #include "platform/win32/wide.h"
 
 namespace pelvane::win32 {
+namespace {
+
+// The temporary beside TOLV.INI is "TOLV.INI.~<process id>.tmp".
+constexpr std::wstring_view kTemporaryMark = L".~";
+constexpr std::wstring_view kTemporaryEnd = L".tmp";
+
+// Waits between tries of a replace that another program's open handle
+// blocks: a scanner or a backup lets go within moments.
+constexpr DWORD kHeldRetryDelaysMs[] = {10, 20, 40, 80};
+
+bool IsHeldError(DWORD error) {
+  return error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION;
+}
+
+bool ProcessRuns(DWORD pid) {
+  UniqueHandle h(OpenProcess(SYNCHRONIZE, FALSE, pid));
+  return h && WaitForSingleObject(h.get(), 0) == WAIT_TIMEOUT;
+}
+
+std::wstring FolderOf(const std::wstring& path) {
+  const auto slash = path.find_last_of(L"\\/");
+  return slash == std::wstring::npos ? std::wstring() : path.substr(0, slash + 1);
+}
+
+}  // namespace
 
 std::optional<std::string> FileSystem::ReadFile(const std::string& path) {
   UniqueHandle h(CreateFileW(Widen(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
@@ -38,19 +63,47 @@ std::optional<platform::FileStamp> FileSystem::Stamp(const std::string& path) {
   return s;
 }
 
-bool FileSystem::ReplaceContents(const std::string& path, std::string_view bytes) {
+std::string FileSystem::TemporaryPathFor(const std::string& path) {
+  return path + Narrow(kTemporaryMark) + std::to_string(GetCurrentProcessId()) + Narrow(kTemporaryEnd);
+}
+
+void FileSystem::RemoveStaleTemporaries(const std::wstring& target) {
+  if (!swept_.insert(target).second) return;
+  const std::wstring folder = FolderOf(target);
+  const std::wstring prefix = target.substr(folder.size()) + std::wstring(kTemporaryMark);
+  WIN32_FIND_DATAW found{};
+  HANDLE find =
+      FindFirstFileW((target + std::wstring(kTemporaryMark) + L"*" + std::wstring(kTemporaryEnd)).c_str(), &found);
+  if (find == INVALID_HANDLE_VALUE) return;
+  do {
+    const std::wstring_view name(found.cFileName);
+    if (name.size() <= prefix.size() + kTemporaryEnd.size()) continue;
+    const std::wstring_view id = name.substr(prefix.size(), name.size() - prefix.size() - kTemporaryEnd.size());
+    if (id.size() > 10 || !std::all_of(id.begin(), id.end(), [](wchar_t c) { return c >= L'0' && c <= L'9'; })) {
+      continue;  // not a name this program gives
+    }
+    const DWORD pid = static_cast<DWORD>(std::stoull(std::wstring(id)));
+    // A live writer's file is its own; one it holds open cannot be deleted anyway.
+    if (pid != GetCurrentProcessId() && !ProcessRuns(pid)) DeleteFileW((folder + std::wstring(name)).c_str());
+  } while (FindNextFileW(find, &found));
+  FindClose(find);
+}
+
+platform::WriteResult FileSystem::ReplaceContents(const std::string& path, std::string_view bytes) {
+  using platform::WriteResult;
   const std::wstring target = Widen(path);
   const DWORD attributes = GetFileAttributesW(target.c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY))) {
-    return false;  // a read-only file stays as it is
+    return WriteResult::Failed;  // a read-only file stays as it is
   }
+  RemoveStaleTemporaries(target);
   const std::wstring temporary = Widen(TemporaryPathFor(path));
-  if (Stop(ReplaceStep::CreateTemporary)) return false;
+  if (Stop(ReplaceStep::CreateTemporary)) return WriteResult::Failed;
   {
     UniqueHandle h(
         CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!h) return false;
-    if (Stop(ReplaceStep::WriteTemporary)) return false;
+    if (!h) return WriteResult::Failed;
+    if (Stop(ReplaceStep::WriteTemporary)) return WriteResult::Failed;
     std::size_t done = 0;
     bool ok = true;
     while (ok && done < bytes.size()) {
@@ -59,29 +112,30 @@ bool FileSystem::ReplaceContents(const std::string& path, std::string_view bytes
       ok = WriteFile(h.get(), bytes.data() + done, chunk, &put, nullptr) && put == chunk;
       done += put;
     }
-    if (ok && Stop(ReplaceStep::FlushTemporary)) return false;
+    if (ok && Stop(ReplaceStep::FlushTemporary)) return WriteResult::Failed;
     if (!ok || !FlushFileBuffers(h.get())) {
       h.reset();
       DeleteFileW(temporary.c_str());
-      return false;  // a full disk leaves the old file alone
+      return WriteResult::Failed;  // a full disk leaves the old file alone
     }
   }
-  if (Stop(ReplaceStep::MoveOver)) return false;
-  if (!MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+  if (Stop(ReplaceStep::MoveOver)) return WriteResult::Failed;
+  for (std::size_t attempt = 0;; ++attempt) {
+    if (MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+      return WriteResult::Written;
+    }
     const DWORD error = GetLastError();
-    DeleteFileW(temporary.c_str());
-    // A file another process holds open (the instance marker) cannot be
-    // replaced; it is small, and is rewritten in place instead.
-    if ((error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION) && attributes != INVALID_FILE_ATTRIBUTES) {
-      return OverwriteInPlace(target, bytes);
+    const bool held = IsHeldError(error) && attributes != INVALID_FILE_ATTRIBUTES;
+    if (!held || attempt == std::size(kHeldRetryDelaysMs)) {
+      DeleteFileW(temporary.c_str());
+      return held ? WriteResult::Held : WriteResult::Failed;
     }
-    return false;
+    Sleep(kHeldRetryDelaysMs[attempt]);
   }
-  return true;
 }
 
-bool FileSystem::OverwriteInPlace(const std::wstring& target, std::string_view bytes) {
-  UniqueHandle h(CreateFileW(target.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+bool FileSystem::OverwriteInPlace(const std::string& path, std::string_view bytes) {
+  UniqueHandle h(CreateFileW(Widen(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                              nullptr, TRUNCATE_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!h) return false;
   DWORD put = 0;

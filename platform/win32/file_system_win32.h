@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <set>
+#include <string>
 
 #include "platform/file_system.h"
 
@@ -18,17 +20,20 @@ class FileSystem final : public platform::FileSystem {
 
   std::optional<std::string> ReadFile(const std::string& path) override;
   std::optional<platform::FileStamp> Stamp(const std::string& path) override;
-  bool ReplaceContents(const std::string& path, std::string_view bytes) override;
+  platform::WriteResult ReplaceContents(const std::string& path, std::string_view bytes) override;
+  bool OverwriteInPlace(const std::string& path, std::string_view bytes) override;
   bool FileExists(const std::string& path) override;
   bool DirectoryExists(const std::string& path) override;
 
-  // The temporary file a replace writes beside the target.
-  static std::string TemporaryPathFor(const std::string& path) { return path + ".new"; }
+  // The temporary file this process writes beside `path`. Its name carries
+  // the process id, so two instances writing the same file never share one.
+  static std::string TemporaryPathFor(const std::string& path);
 
  private:
-  bool OverwriteInPlace(const std::wstring& target, std::string_view bytes);
+  void RemoveStaleTemporaries(const std::wstring& target);
   bool Stop(ReplaceStep step) { return interrupt_ && interrupt_(step); }
   Interrupt interrupt_;
+  std::set<std::wstring> swept_;  // targets whose stale temporaries are gone
 };
 
 }  // namespace pelvane::win32

@@ -72,6 +72,12 @@ void Input::SendKeys(const std::vector<platform::KeyEvent>& events) {
   for (WORD vk : {VK_LSHIFT, VK_RSHIFT, VK_LCONTROL, VK_RCONTROL, VK_LMENU, VK_RMENU, VK_LWIN, VK_RWIN}) {
     if (GetAsyncKeyState(vk) & 0x8000) AddKey(inputs, vk, true);
   }
+  Send(std::move(inputs), events);
+}
+
+void Input::ContinueKeys(const std::vector<platform::KeyEvent>& events) { Send({}, events); }
+
+void Input::Send(std::vector<INPUT> inputs, const std::vector<platform::KeyEvent>& events) {
   for (const auto& e : events) {
     if (e.kind == platform::KeyEvent::Kind::Key) {
       AddKey(inputs, static_cast<WORD>(e.code), e.up);

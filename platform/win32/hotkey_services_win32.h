@@ -25,9 +25,14 @@ inline constexpr ULONG_PTR kInjectedMark = 0x50454C56;  // "PELV"
 class Input final : public platform::Input {
  public:
   void SendKeys(const std::vector<platform::KeyEvent>& events) override;
+  void ContinueKeys(const std::vector<platform::KeyEvent>& events) override;
   void Click(platform::MouseButton button) override;
   platform::Point CursorPos() override;
   void SetCursorPos(platform::Point where) override;
+
+ private:
+  // Sends `inputs` followed by the events.
+  static void Send(std::vector<INPUT> inputs, const std::vector<platform::KeyEvent>& events);
 };
 
 class Desktop final : public platform::Desktop {

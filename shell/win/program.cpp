@@ -8,7 +8,7 @@ namespace pelvane::win32 {
 constexpr int kGroupButtonsDelayMs = 50;
 
 Program::Program()
-    : store_(fs_),
+    : store_(fs_, &timers_),
       settings_(store_, SettingsPathFor(env_.ExeFolder())),
       homePage_(settings_, shell_, registry_, clock_),
       startup_(StartupServices{settings_, fs_, env_, windowManager_, process_, homePage_, runFlags_}),

@@ -8,6 +8,7 @@ using pelvane::AsciiLower;
 
 std::optional<std::string> FakeFileSystem::ReadFile(const std::string& path) {
   ++readCount;
+  if (failReads) return std::nullopt;
   return Get(path);
 }
 
@@ -17,9 +18,17 @@ std::optional<platform::FileStamp> FakeFileSystem::Stamp(const std::string& path
   return platform::FileStamp{it->second.bytes.size(), it->second.writeTime};
 }
 
-bool FakeFileSystem::ReplaceContents(const std::string& path, std::string_view bytes) {
-  if (failWrites) return false;
+platform::WriteResult FakeFileSystem::ReplaceContents(const std::string& path, std::string_view bytes) {
+  if (failWrites) return platform::WriteResult::Failed;
+  if (heldWrites && FileExists(path)) return platform::WriteResult::Held;
   ++replaceCount;
+  Put(path, std::string(bytes));
+  return platform::WriteResult::Written;
+}
+
+bool FakeFileSystem::OverwriteInPlace(const std::string& path, std::string_view bytes) {
+  if (failWrites || !FileExists(path)) return false;
+  ++inPlaceCount;
   Put(path, std::string(bytes));
   return true;
 }

@@ -41,7 +41,8 @@ class FakeFileSystem : public platform::FileSystem {
  public:
   std::optional<std::string> ReadFile(const std::string& path) override;
   std::optional<platform::FileStamp> Stamp(const std::string& path) override;
-  bool ReplaceContents(const std::string& path, std::string_view bytes) override;
+  platform::WriteResult ReplaceContents(const std::string& path, std::string_view bytes) override;
+  bool OverwriteInPlace(const std::string& path, std::string_view bytes) override;
   bool FileExists(const std::string& path) override;
   bool DirectoryExists(const std::string& path) override;
 
@@ -51,7 +52,10 @@ class FakeFileSystem : public platform::FileSystem {
   void Remove(const std::string& path);
   void AddDirectory(const std::string& path);
   bool failWrites = false;  // every replace fails, as on a read-only file
+  bool heldWrites = false;  // every replace finds the file held by another program
+  bool failReads = false;   // files exist but cannot be read, as when opened without sharing
   int replaceCount = 0;
+  int inPlaceCount = 0;
   int readCount = 0;
 
  private:
@@ -229,11 +233,16 @@ class FakeGlobalHotkeys : public platform::GlobalHotkeys {
 class FakeInput : public platform::Input {
  public:
   void SendKeys(const std::vector<platform::KeyEvent>& events) override { sent.push_back(events); }
+  void ContinueKeys(const std::vector<platform::KeyEvent>& events) override {
+    sent.push_back(events);
+    ++continued;
+  }
   void Click(platform::MouseButton button) override { clicks.push_back(button); }
   platform::Point CursorPos() override { return cursor; }
   void SetCursorPos(platform::Point where) override { cursor = where; }
 
-  std::vector<std::vector<platform::KeyEvent>> sent;
+  std::vector<std::vector<platform::KeyEvent>> sent;  // batches, continued ones too
+  int continued = 0;
   std::vector<platform::MouseButton> clicks;
   platform::Point cursor{100, 200};
 };

@@ -200,6 +200,23 @@ TEST_F(HotkeyDispatcherTest, TypingAndEndingProcesses) {
   EXPECT_EQ(processes.running.size(), 1u);
 }
 
+TEST_F(HotkeyDispatcherTest, APressWhileALongTextIsTypedStartsNoSecondTyping) {
+  const std::string text(2000, 'a');
+  SetRecords({{text, "", "", "1"}});
+  Pass();
+  Press(1);
+  Press(1);
+  EXPECT_EQ(input.sent.size(), 1u);  // the first chunk only; the rest follows on the timer
+  timers.Advance(60000);
+  std::vector<platform::KeyEvent> typed;
+  for (const auto& batch : input.sent) typed.insert(typed.end(), batch.begin(), batch.end());
+  EXPECT_EQ(typed, ParseKeySequence(text));
+  // Done: the next press types again.
+  const std::size_t batches = input.sent.size();
+  Press(1);
+  EXPECT_EQ(input.sent.size(), batches + 1);
+}
+
 TEST_F(HotkeyDispatcherTest, VolumeMonitorShellWindowsAndCdDoor) {
   SetRecords({{">"}, {"<"}, {"jy"}, {"&"}, {"!"}, {"~"}, {"$"}, {"^"}, {"(("}});
   Pass();

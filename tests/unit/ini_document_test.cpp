@@ -126,6 +126,35 @@ TEST(IniDocument, EntriesListsFirstOccurrencesInFileOrder) {
   EXPECT_EQ(doc.Entries("G"), expected);
 }
 
+// UTF-16 bytes of the code units, low byte first unless `bigEndian`.
+std::string Utf16Bytes(std::u16string_view units, bool bigEndian = false) {
+  std::string out;
+  for (const char16_t u : units) {
+    const char hi = static_cast<char>(u >> 8), lo = static_cast<char>(u & 0xFF);
+    out += bigEndian ? hi : lo;
+    out += bigEndian ? lo : hi;
+  }
+  return out;
+}
+
+TEST(IniDocument, UntouchedBytesOfAMalformedUtf16FileStayAsTheyWere) {
+  // Unpaired surrogates on other lines, a proper pair, and an odd last byte.
+  const std::u16string before = u"\xFEFF[a]\r\nk=v\r\nj=x\xD800y\r\nz=\xDC00\r\np=\U0001F600\r\n";
+  const std::u16string after = u"\xFEFF[a]\r\nk=new\r\nj=x\xD800y\r\nz=\xDC00\r\np=\U0001F600\r\n[b]\r\nq=1\r\n";
+  for (const bool bigEndian : {false, true}) {
+    for (const std::string tail : {"", "\x41"}) {
+      IniDocument doc = IniDocument::FromBytes(Utf16Bytes(before, bigEndian) + tail);
+      EXPECT_EQ(doc.ToBytes(), Utf16Bytes(before, bigEndian) + tail);
+      EXPECT_EQ(doc.Get("a", "j"), "x\uFFFDy");
+      EXPECT_EQ(doc.Get("a", "z"), "\uFFFD");
+      EXPECT_EQ(doc.Get("a", "p"), "\U0001F600");
+      ASSERT_TRUE(doc.Set("a", "k", "new"));
+      ASSERT_TRUE(doc.Set("b", "q", "1"));
+      EXPECT_EQ(doc.ToBytes(), Utf16Bytes(after, bigEndian) + tail) << bigEndian << tail.size();
+    }
+  }
+}
+
 TEST(IniDocument, LongValuesComeBackWhole) {
   const std::string path = "C:\\" + std::string(400, 'x') + "\\app.exe";
   IniDocument doc;

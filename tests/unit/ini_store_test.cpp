@@ -66,5 +66,106 @@ TEST(IniStore, FilesAreKeptApart) {
   EXPECT_EQ(store.Read("C:\\Temp\\tolvgard.ini", "check", "value"), "2");
 }
 
+TEST(IniStore, AHeldFileKeepsEveryChangeInMemoryUntilTheNextWriteGoesThrough) {
+  pelvane_test::FakeFileSystem fs;
+  fs.Put(kFile, "[g]\r\n1=a\r\n2=b\r\n");
+  IniStore store(fs);
+  fs.heldWrites = true;
+  EXPECT_TRUE(store.Write(kFile, "g", "1", "changed"));
+  EXPECT_TRUE(store.RemoveKey(kFile, "g", "2"));
+  EXPECT_TRUE(store.Write(kFile, "new", "k", "v"));
+  // The file is untouched, and what the user did is what the program reads.
+  EXPECT_EQ(fs.Get(kFile), "[g]\r\n1=a\r\n2=b\r\n");
+  EXPECT_EQ(store.Read(kFile, "g", "1"), "changed");
+  EXPECT_FALSE(store.Has(kFile, "g", "2"));
+  EXPECT_TRUE(store.HasPending());
+  EXPECT_EQ(fs.inPlaceCount, 0);
+
+  fs.heldWrites = false;
+  EXPECT_TRUE(store.Write(kFile, "g", "3", "c"));
+  EXPECT_EQ(fs.Get(kFile), "[g]\r\n1=changed\r\n3=c\r\n[new]\r\nk=v\r\n");
+  EXPECT_FALSE(store.HasPending());
+  // Written: another writer's change is seen again.
+  fs.Put(kFile, "[g]\r\n1=other\r\n");
+  EXPECT_EQ(store.Read(kFile, "g", "1"), "other");
+}
+
+TEST(IniStore, HeldChangesAreRetriedOnATimerThatBacksOffAndStops) {
+  pelvane_test::FakeFileSystem fs;
+  pelvane_test::FakeTimers timers;
+  fs.Put(kFile, "[g]\r\n1=a\r\n");
+  IniStore store(fs, &timers);
+  fs.heldWrites = true;
+  ASSERT_TRUE(store.Write(kFile, "g", "1", "b"));
+  EXPECT_EQ(timers.RunningCount(), 1u);
+  timers.Advance(kHeldRetryFirstMs);
+  timers.Advance(2 * kHeldRetryFirstMs - 1);  // the second wait is twice as long
+  fs.heldWrites = false;
+  EXPECT_EQ(fs.Get(kFile), "[g]\r\n1=a\r\n");
+  timers.Advance(1);
+  EXPECT_EQ(fs.Get(kFile), "[g]\r\n1=b\r\n");
+  EXPECT_EQ(timers.RunningCount(), 0u);
+  // A long hold never waits longer than the longest wait between tries.
+  fs.heldWrites = true;
+  ASSERT_TRUE(store.Write(kFile, "g", "1", "c"));
+  timers.Advance(10 * kHeldRetryLongestMs);
+  fs.heldWrites = false;
+  timers.Advance(kHeldRetryLongestMs);
+  EXPECT_EQ(fs.Get(kFile), "[g]\r\n1=c\r\n");
+}
+
+TEST(IniStore, WritePendingWritesWhatWasKeptAndReportsWhatIsLeft) {
+  pelvane_test::FakeFileSystem fs;
+  fs.Put(kFile, "[g]\r\n1=a\r\n");
+  IniStore store(fs);
+  EXPECT_TRUE(store.WritePending());  // nothing kept
+  fs.heldWrites = true;
+  store.Write(kFile, "g", "1", "b");
+  EXPECT_FALSE(store.WritePending());
+  fs.heldWrites = false;
+  EXPECT_TRUE(store.WritePending());
+  EXPECT_EQ(fs.Get(kFile), "[g]\r\n1=b\r\n");
+}
+
+TEST(IniStore, AFailedWriteAfterAHeldOneKeepsTheEarlierChange) {
+  pelvane_test::FakeFileSystem fs;
+  fs.Put(kFile, "[g]\r\n1=a\r\n");
+  IniStore store(fs);
+  fs.heldWrites = true;
+  store.Write(kFile, "g", "1", "b");
+  fs.failWrites = true;
+  EXPECT_FALSE(store.Write(kFile, "g", "2", "x"));
+  fs.failWrites = fs.heldWrites = false;
+  EXPECT_TRUE(store.WritePending());
+  EXPECT_EQ(fs.Get(kFile), "[g]\r\n1=b\r\n");
+}
+
+TEST(IniStore, AFileThatCannotBeReadIsNeverWrittenOver) {
+  pelvane_test::FakeFileSystem fs;
+  fs.Put(kFile, "[g]\r\n1=a\r\n");
+  IniStore store(fs);
+  fs.failReads = true;
+  EXPECT_EQ(store.Read(kFile, "g", "1"), "");
+  EXPECT_FALSE(store.Write(kFile, "g", "2", "b"));
+  EXPECT_EQ(fs.Get(kFile), "[g]\r\n1=a\r\n");
+  fs.failReads = false;
+  EXPECT_EQ(store.Read(kFile, "g", "1"), "a");
+}
+
+TEST(IniStore, OnlyFilesAllowedSoAreRewrittenInPlaceWhenHeld) {
+  pelvane_test::FakeFileSystem fs;
+  const std::string marker = "C:\\Temp\\tolvgard.ini";
+  fs.Put(marker, "[check]\r\nvalue=1\r\n");
+  fs.Put(kFile, "[g]\r\n1=a\r\n");
+  IniStore store(fs);
+  store.AllowRewriteInPlace(marker);
+  fs.heldWrites = true;
+  EXPECT_TRUE(store.Write(marker, "check", "value", "2"));
+  EXPECT_TRUE(store.Write(kFile, "g", "1", "b"));
+  EXPECT_EQ(fs.Get(marker), "[check]\r\nvalue=2\r\n");
+  EXPECT_EQ(fs.Get(kFile), "[g]\r\n1=a\r\n");
+  EXPECT_EQ(fs.inPlaceCount, 1);
+}
+
 }  // namespace
 }  // namespace pelvane

@@ -64,6 +64,9 @@ TEST(KeySequence, Table) {
       {"{", "c{v c{^"},
       {"a{LEFT", "cav ca^ c{v c{^ cLv cL^ cEv cE^ cFv cF^ cTv cT^"},
       {"{}", "c{v c{^ c}v c}^"},
+      // Braces after braces: each finds its own end, or none.
+      {"{a}{{}{}}{", "cav ca^ c{v c{^ c}v c}^ c{v c{^"},
+      {"{{a}", ""},  // "{a" names no key
       {"{NOSUCHKEY}x", "cxv cx^"},
       {"{F0}{F17}{Fx}", ""},
       {"+(ab", "<16>v Kav Ka^ Kbv Kb^ <16>^"},
@@ -79,6 +82,22 @@ TEST(KeySequence, Table) {
 TEST(KeySequence, RepeatsAreBounded) {
   EXPECT_EQ(ParseKeySequence("{LEFT 99999999999999}").size(), 2u * kMaxKeyRepeat);
   EXPECT_EQ(ParseKeySequence("{x 5000}").size(), 2u * kMaxKeyRepeat);
+}
+
+TEST(KeySequence, ManyBracesWithoutAnEndAreAllText) {
+  const std::vector<KeyEvent> events = ParseKeySequence(std::string(200000, '{') + "x");
+  ASSERT_EQ(events.size(), 2u * 200001);
+  EXPECT_EQ(events[399998], (KeyEvent{KeyEvent::Kind::Char, '{', false, false}));
+  EXPECT_EQ(events[400000], (KeyEvent{KeyEvent::Kind::Char, 'x', false, false}));
+}
+
+TEST(KeySequence, AWholeTextIsBoundedAndStillLetsGoOfItsModifiers) {
+  std::string repeats;
+  for (int i = 0; i < 2000; ++i) repeats += "{x 1000}";
+  EXPECT_EQ(ParseKeySequence(repeats).size(), kMaxTypedEvents);
+  const std::vector<KeyEvent> held = ParseKeySequence("+(" + repeats + ")");
+  EXPECT_EQ(held.back(), (KeyEvent{KeyEvent::Kind::Key, kVkShift, true, false}));
+  EXPECT_LE(held.size(), kMaxTypedEvents + 2);
 }
 
 TEST(KeySequence, HostileTextNeverBreaksAndAlwaysBalancesModifiers) {

@@ -141,6 +141,15 @@ TEST_F(StartupTest, StaleOrForeignMarkerDoesNotStopAStart) {
   }
 }
 
+TEST_F(StartupTest, AMarkerHeldByAnotherInstanceIsRewrittenInPlace) {
+  SetIni("[TOLV]\r\nrun=1\r\n");
+  fs.Put(kMarker, "[check]\r\nvalue=77\r\n");
+  fs.heldWrites = true;
+  ASSERT_TRUE(startup.Run(kPanel, parts));
+  EXPECT_EQ(fs.Get(kMarker), "[check]\r\nvalue=" + std::to_string(kPanel) + "\r\n");
+  EXPECT_EQ(fs.inPlaceCount, 1);
+}
+
 TEST_F(StartupTest, MissingTmpPutsTheMarkerAtTheDriveRoot) {
   env.variables.clear();
   EXPECT_EQ(startup.MarkerPath(), "\\tolvgard.ini");
@@ -236,6 +245,19 @@ TEST_F(StartupTest, ExitStampsTheSizeOnceAndEnds) {
   const auto bytes = fs.Get(kIni);
   startup.Exit();
   EXPECT_EQ(fs.Get(kIni), bytes);
+}
+
+TEST_F(StartupTest, ExitWritesChangesKeptWhileTheFileWasHeld) {
+  // Nothing else is due at exit: visits done, size stamped.
+  MarkFirstRunDone();
+  const std::string ini = "[TOLV]\r\nPelvane=1\r\nPelvane1=1\r\nPelvane2=1\r\nTIME=1\r\n";
+  SetIni(ini);
+  fs.heldWrites = true;
+  settings.WriteIniValue("TOLV", "windows", "3");
+  fs.heldWrites = false;
+  EXPECT_EQ(fs.Get(kIni), ini);
+  startup.Exit();
+  EXPECT_EQ(fs.Get(kIni), ini + "windows=3\r\n");
 }
 
 TEST_F(StartupTest, ExitStampsNothingWithoutASettingsFileInTheWorkingDirectory) {

@@ -91,7 +91,7 @@ IconPrefill LauncherPanel::PrefillOf(int slot) {
 }
 
 void LauncherPanel::AddIconFromDialog() {
-  const std::string path = s_.dialogs.OpenFile("添加图标", "所有文件");
+  const std::string path = s_.dialogs.OpenFile({"添加图标", "所有文件"});
   o_.placement.DropTopMost();
   if (!path.empty()) AddPath(path);
   o_.placement.RefreshZOrder();

@@ -1,17 +1,35 @@
-// Message boxes the program shows over its panel.
+// Message boxes and the system's file dialog, shown over the panel (or over
+// the window given as owner).
 #pragma once
 
 #include <string>
 
+#include "platform/types.h"
+
 namespace pelvane::platform {
+
+enum class MessageIcon { Information, Exclamation, Error };
+
+struct OpenFileRequest {
+  std::string title;
+  // One filter entry: its name and its pattern ("*.jpg;*.bmp;*.gif").
+  std::string filterName, pattern = "*.*";
+  // Where the dialog starts; "" for the system's choice. A relative folder
+  // is taken from the working directory.
+  std::string initialFolder;
+  WindowId owner = 0;  // 0: the panel
+  bool operator==(const OpenFileRequest&) const = default;
+};
 
 class Dialogs {
  public:
   virtual ~Dialogs() = default;
   // A Yes/No question with the question icon; true for Yes.
   virtual bool AskYesNo(const std::string& text, const std::string& title) = 0;
+  // A message with an OK button.
+  virtual void ShowMessage(const std::string& text, const std::string& title, MessageIcon icon) = 0;
   // The system's open-file dialog for an existing file; "" when cancelled.
-  virtual std::string OpenFile(const std::string& title, const std::string& filterName) = 0;
+  virtual std::string OpenFile(const OpenFileRequest& request) = 0;
 };
 
 }  // namespace pelvane::platform

@@ -10,22 +10,31 @@ bool Dialogs::AskYesNo(const std::string& text, const std::string& title) {
   return MessageBoxW(owner_, Widen(text).c_str(), Widen(title).c_str(), MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
-std::string Dialogs::OpenFile(const std::string& title, const std::string& filterName) {
-  // One filter entry that shows every file.
-  std::wstring filter = Widen(filterName);
+void Dialogs::ShowMessage(const std::string& text, const std::string& title, platform::MessageIcon icon) {
+  const UINT style = icon == platform::MessageIcon::Information   ? MB_ICONINFORMATION
+                     : icon == platform::MessageIcon::Exclamation ? MB_ICONEXCLAMATION
+                                                                  : MB_ICONERROR;
+  MessageBoxW(owner_, Widen(text).c_str(), Widen(title).c_str(), MB_OK | style);
+}
+
+std::string Dialogs::OpenFile(const platform::OpenFileRequest& request) {
+  // One filter entry.
+  std::wstring filter = Widen(request.filterName);
   filter.push_back(L'\0');
-  filter += L"*.*";
+  filter += Widen(request.pattern);
   filter.push_back(L'\0');
-  const std::wstring caption = Widen(title);
+  const std::wstring caption = Widen(request.title);
+  const std::wstring folder = Widen(request.initialFolder);
   wchar_t file[MAX_PATH * 2] = {};
   OPENFILENAMEW ofn{};
   ofn.lStructSize = sizeof ofn;
-  ofn.hwndOwner = owner_;
+  ofn.hwndOwner = request.owner ? reinterpret_cast<HWND>(request.owner) : owner_;
   ofn.hInstance = GetModuleHandleW(nullptr);
   ofn.lpstrFilter = filter.c_str();
   ofn.lpstrFile = file;
   ofn.nMaxFile = MAX_PATH * 2;
   ofn.lpstrTitle = caption.c_str();
+  ofn.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
   ofn.Flags = OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST;
   return GetOpenFileNameW(&ofn) ? Narrow(file) : "";
 }

@@ -11,7 +11,8 @@ class Dialogs final : public platform::Dialogs {
  public:
   void SetOwner(HWND owner) { owner_ = owner; }
   bool AskYesNo(const std::string& text, const std::string& title) override;
-  std::string OpenFile(const std::string& title, const std::string& filterName) override;
+  void ShowMessage(const std::string& text, const std::string& title, platform::MessageIcon icon) override;
+  std::string OpenFile(const platform::OpenFileRequest& request) override;
 
  private:
   HWND owner_ = nullptr;

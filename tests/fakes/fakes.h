@@ -323,10 +323,15 @@ class FakeDialogs : public platform::Dialogs, private LogWriter {
     answers.erase(answers.begin());
     return yes;
   }
-  std::string OpenFile(const std::string& title, const std::string& filterName) override {
-    Log("open file " + title + "|" + filterName);
+  void ShowMessage(const std::string& text, const std::string& title, platform::MessageIcon) override {
+    Log("message " + title + "|" + text);
+  }
+  std::string OpenFile(const platform::OpenFileRequest& request) override {
+    Log("open file " + request.title + "|" + request.filterName);
+    lastOpenFile = request;
     return chosenFile;
   }
+  platform::OpenFileRequest lastOpenFile;
   std::vector<bool> answers;
   std::string chosenFile;
 };

@@ -61,17 +61,13 @@ struct Sample {
   double committedKb = 0, workingSetKb = 0, modules = 0;
 };
 
-struct Find {
-  DWORD pid;
-  HWND found;
-};
-
-BOOL CALLBACK FindVisible(HWND hwnd, LPARAM lp) {
-  auto* f = reinterpret_cast<Find*>(lp);
-  DWORD pid = 0;
-  GetWindowThreadProcessId(hwnd, &pid);
-  if (pid == f->pid && IsWindowVisible(hwnd)) f->found = hwnd;
-  return f->found == nullptr;
+// The program's visible top-level window of its class. One lookup by class
+// asks little of the window server, which the program under test needs.
+HWND VisibleWindow(const wchar_t* className, DWORD pid) {
+  HWND h = FindWindowW(className, nullptr);
+  DWORD owner = 0;
+  if (!h || !GetWindowThreadProcessId(h, &owner) || owner != pid || !IsWindowVisible(h)) return nullptr;
+  return h;
 }
 
 // Screen pixels of a rectangle in a window's client area, as 0x00RRGGBB.
@@ -135,7 +131,11 @@ DWORD WINAPI WaitIdle(void* p) {
   return 0;
 }
 
-bool Measure(ScreenReader& screen, const std::wstring& exe, bool icons, Sample& out) {
+// Polled every few milliseconds, so the probe takes little from the
+// program it watches.
+constexpr int kPollMs = 4;
+
+bool Measure(ScreenReader& screen, const std::wstring& exe, const wchar_t* className, bool icons, Sample& out) {
   std::wstring folder = exe.substr(0, exe.find_last_of(L'\\'));
   std::wstring cmd = L"\"" + exe + L"\"";
   STARTUPINFOW si{};
@@ -148,18 +148,15 @@ bool Measure(ScreenReader& screen, const std::wstring& exe, bool icons, Sample& 
   auto since = [start](LONGLONG t) { return Seconds(t - start) * 1e3; };
   IdleWait idle{pi.hProcess};
   HANDLE idleThread = CreateThread(nullptr, 0, &WaitIdle, &idle, 0, nullptr);
-  Find find{pi.dwProcessId, nullptr};
+  HWND window = nullptr;
   bool painted = false;
   while (!painted && since(Now()) < kTimeoutMs) {
-    if (!find.found) {
-      EnumWindows(&FindVisible, reinterpret_cast<LPARAM>(&find));
-      if (find.found) out.visibleMs = since(Now());
-    }
-    if (find.found && (!icons || (screen.CellShowsIcon(find.found, 1) && screen.CellShowsIcon(find.found, 32)))) {
+    if (!window && (window = VisibleWindow(className, pi.dwProcessId))) out.visibleMs = since(Now());
+    if (window && (!icons || (screen.CellShowsIcon(window, 1) && screen.CellShowsIcon(window, 32)))) {
       out.paintedMs = since(Now());
       painted = true;
     }
-    if (!painted) Sleep(1);
+    if (!painted) Sleep(kPollMs);
   }
   WaitForSingleObject(idleThread, kTimeoutMs);
   CloseHandle(idleThread);
@@ -205,6 +202,7 @@ std::string ReadBytes(const std::wstring& path) {
 struct Program {
   const char* name;
   std::wstring exe;
+  const wchar_t* className;
   std::vector<Sample> samples;
 };
 
@@ -231,9 +229,9 @@ bool RunScenario(const char* title, const std::wstring& folder, const std::wstri
   const std::wstring exe = folder + L"\\pelvane.exe";
   const std::wstring ini = folder + L"\\TOLV.INI";
   if (!CopyFileW((base + L"\\pelvane.exe").c_str(), exe.c_str(), FALSE)) return false;
-  std::vector<Program> programs = {{"pelvane", exe, {}},
-                                   {"floor", base + L"\\floor_window.exe", {}},
-                                   {"minimal", base + L"\\minimal_window.exe", {}}};
+  std::vector<Program> programs = {{"pelvane", exe, L"PelvanePanel", {}},
+                                   {"floor", base + L"\\floor_window.exe", L"YardstickWindow", {}},
+                                   {"minimal", base + L"\\minimal_window.exe", L"YardstickWindow", {}}};
   ScreenReader screen;
   int startsThatWrote = 0;
   for (int r = 0; r < runs; ++r) {
@@ -241,7 +239,7 @@ bool RunScenario(const char* title, const std::wstring& folder, const std::wstri
     for (int k = 0; k < 3; ++k) {
       Program& p = programs[(r + k) % 3];  // each takes each place in turn
       Sample s;
-      if (!Measure(screen, p.exe, full, s)) {
+      if (!Measure(screen, p.exe, p.className, full, s)) {
         std::fprintf(stderr, "%s: no painted window or no input-idle within %d ms\n", p.name, kTimeoutMs);
         return false;
       }

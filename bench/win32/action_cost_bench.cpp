@@ -41,9 +41,12 @@ class CountingFileSystem : public pelvane::platform::FileSystem {
  public:
   std::optional<std::string> ReadFile(const std::string& path) override { return system_.ReadFile(path); }
   std::optional<pelvane::platform::FileStamp> Stamp(const std::string& path) override { return system_.Stamp(path); }
-  bool ReplaceContents(const std::string& path, std::string_view bytes) override {
+  pelvane::platform::WriteResult ReplaceContents(const std::string& path, std::string_view bytes) override {
     ++replacements;
     return system_.ReplaceContents(path, bytes);
+  }
+  bool OverwriteInPlace(const std::string& path, std::string_view bytes) override {
+    return system_.OverwriteInPlace(path, bytes);
   }
   bool FileExists(const std::string& path) override { return system_.FileExists(path); }
   bool DirectoryExists(const std::string& path) override { return system_.DirectoryExists(path); }
@@ -78,7 +81,7 @@ int main(int argc, char** argv) {
   const std::string bytes = pelvane::bench::FullSettingsBytesForNow();
 
   CountingFileSystem fs;
-  if (!fs.ReplaceContents(path, bytes)) {
+  if (fs.ReplaceContents(path, bytes) != pelvane::platform::WriteResult::Written) {
     std::fprintf(stderr, "cannot write %s\n", path.c_str());
     return 1;
   }

@@ -1,25 +1,40 @@
 #!/usr/bin/env bash
 # Runs the benchmarks and prints their ratios: the native ones (Google
 # Benchmark) and, under Wine, the settings store against the system's
-# profile API and the program's start-up time and memory against a minimal
-# Win32 window program. Figures are ratios from one run: the machines are
-# shared and noisy, so absolute times mean little.
+# profile API, one user action against one plain write, and the program's
+# start-up time and memory against a floor program and a minimal window
+# program, with the full settings file of a heavy user and an almost empty
+# one. Figures are ratios from one run: the machines are shared and noisy,
+# so absolute times mean little.
 set -euo pipefail
+# Options: --trace also runs the traced build and prints the time and memory
+# at each of its marks; --runs N sets the start-up runs (default 7).
+trace=
+runs_startup=7
+runs_writes=15
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --trace) trace=1 ;;
+    --runs) runs_startup="$2"; shift ;;
+    *) echo "usage: tools/bench.sh [--trace] [--runs N]" >&2; exit 2 ;;
+  esac
+  shift
+done
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 bash tools/setup.sh
 build="$root/build"
 
 cmake -S . -B "$build/bench-native" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPELVANE_SANITIZE=OFF >/dev/null
-ninja -C "$build/bench-native"
+ninja -C "$build/bench-native" -j2
 for b in "$build"/bench-native/bench/*_bench; do
   echo "== $(basename "$b")"
-  "$b" --benchmark_format=console
+  nice -n 10 "$b" --benchmark_format=console
 done
 
 cmake -S . -B "$build/win64" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
   -DPELVANE_ARCH=x86_64 >/dev/null
-ninja -C "$build/win64"
+ninja -C "$build/win64" -j2
 # shellcheck source=tools/wine-env.sh
 source tools/wine-env.sh
 wine_env_init "$build/win64"
@@ -30,12 +45,20 @@ wine_env_start
 echo "== settings store against the profile API (under Wine)"
 "$PELVANE_WINE" "$build/win64/bench/win32/store_vs_profile_bench.exe"
 
-echo "== start-up and memory against a minimal window program (under Wine)"
+echo "== one user action against one plain write (under Wine)"
+"$PELVANE_WINE" "$build/win64/bench/win32/action_cost_bench.exe" "$runs_writes"
+
+echo "== start-up and memory against the floor and a minimal window program (under Wine)"
 run="$build/bench-startup"
 rm -rf "$run" && mkdir -p "$run"
-cp "$build/win64/shell/pelvane.exe" "$build/win64/bench/win32/minimal_window.exe" "$run/"
-# An installed program's start: first run done, home-page visits settled.
+cp "$build/win64/shell/pelvane.exe" "$build/win64/bench/win32/floor_window.exe" \
+  "$build/win64/bench/win32/minimal_window.exe" "$build/win64/bench/win32/pelvane_traced.exe" "$run/"
+# The floor is only a floor while it maps the same libraries at start.
+imports() { x86_64-w64-mingw32-objdump -p "$1" | awk '/DLL Name:/ {print tolower($3)}' | sort -u | tr '\n' ' '; }
+if [ "$(imports "$run/pelvane.exe")" != "$(imports "$run/floor_window.exe")" ]; then
+  echo "warning: the floor imports $(imports "$run/floor_window.exe")but pelvane.exe $(imports "$run/pelvane.exe")" >&2
+fi
+# An installed program's start: first run done (the visit flags are set by
+# the benchmark for today).
 "$PELVANE_WINE" reg add 'HKCU\Software\Classes\CLSID\{7C8959DE-4076-4CF9-AAF3-2500EA8B701F}\Pelvane' /ve /d 1.2 /f >/dev/null 2>&1
-printf '[TOLV]\r\nPelvane=1\r\nPelvane1=1\r\nPelvane2=1\r\nwindows=2\r\nS=0\r\n' >"$run/TOLV.INI"
-"$PELVANE_WINE" "$build/win64/bench/win32/startup_bench.exe" "$(wine_path "$run/pelvane.exe")" \
-  "$(wine_path "$run/minimal_window.exe")" 7
+"$PELVANE_WINE" "$build/win64/bench/win32/startup_bench.exe" "$(wine_path "$run")" "$runs_startup" ${trace:+trace}

@@ -1,66 +1,181 @@
-// Start-up time (start to a visible top-level window) and memory of a
-// program, against a minimal Win32 window program measured in the same run.
-// Usage: startup_bench <program.exe> <minimal_window.exe> [runs]
+// The program's start-up against two yardsticks measured in the same run,
+// runs interleaved, medians printed with ratios:
+//  - floor_window: a window program that imports the same system libraries,
+//    carries the same manifest and initialises OLE the same way;
+//  - minimal_window: a bare window program.
+// Figures, each from the moment the process is created: the first visible
+// window, that window painted with icons in cells 1 and 32 (read back from
+// the screen), input-idle (WaitForInputIdle); then committed memory, working
+// set and loaded modules one second after start (or once painted, if later).
+// Two settings files: the full one of a heavy user and an almost empty one.
+// With "trace", the traced build of the program is also run with the full
+// file and the time and memory at each of its marks are printed.
+//
+// Usage: startup_bench <folder> [runs] [trace]
+//   <folder> holds pelvane.exe, floor_window.exe and minimal_window.exe, and
+//   pelvane_traced.exe for the trace.
 #include <windows.h>
-// After windows.h, which it needs.
+// After windows.h, which they need.
 #include <psapi.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "bench/full_settings.h"
+#include "bench/win32/cell_probe.h"
+#include "bench/win32/system_programs.h"
+#include "platform/codepage.h"
+#include "platform/win32/wide.h"
+
 namespace {
 
-struct Sample {
-  double seconds = 0;
-  double workingSetKb = 0;
-  double privateKb = 0;
-};
+using pelvane::win32::Narrow;
+using pelvane::win32::Widen;
 
-struct Find {
-  DWORD pid;
-  bool found;
-};
+constexpr int kTimeoutMs = 15000;
+constexpr int kSampleAfterMs = 1000;
 
-BOOL CALLBACK FindVisible(HWND hwnd, LPARAM lp) {
-  auto* f = reinterpret_cast<Find*>(lp);
-  DWORD pid = 0;
-  GetWindowThreadProcessId(hwnd, &pid);
-  if (pid == f->pid && IsWindowVisible(hwnd)) f->found = true;
-  return !f->found;
+double Seconds(LONGLONG ticks) {
+  static const double frequency = [] {
+    LARGE_INTEGER f;
+    QueryPerformanceFrequency(&f);
+    return static_cast<double>(f.QuadPart);
+  }();
+  return static_cast<double>(ticks) / frequency;
 }
 
-bool Measure(const std::wstring& exe, Sample& out) {
-  wchar_t folder[MAX_PATH];
-  lstrcpynW(folder, exe.c_str(), MAX_PATH);
-  if (wchar_t* slash = wcsrchr(folder, L'\\')) *slash = 0;
+LONGLONG Now() {
+  LARGE_INTEGER c;
+  QueryPerformanceCounter(&c);
+  return c.QuadPart;
+}
+
+struct Sample {
+  double visibleMs = 0, paintedMs = 0, inputIdleMs = 0;
+  double committedKb = 0, workingSetKb = 0, modules = 0;
+};
+
+// The program's visible top-level window of its class. One lookup by class
+// asks little of the window server, which the program under test needs.
+HWND VisibleWindow(const wchar_t* className, DWORD pid) {
+  HWND h = FindWindowW(className, nullptr);
+  DWORD owner = 0;
+  if (!h || !GetWindowThreadProcessId(h, &owner) || owner != pid || !IsWindowVisible(h)) return nullptr;
+  return h;
+}
+
+// Screen pixels of a rectangle in a window's client area, as 0x00RRGGBB.
+class ScreenReader {
+ public:
+  ScreenReader() {
+    screen_ = GetDC(nullptr);
+    memory_ = CreateCompatibleDC(screen_);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = kSide;
+    info.bmiHeader.biHeight = -kSide;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    bitmap_ = CreateDIBSection(screen_, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits_), nullptr, 0);
+    old_ = SelectObject(memory_, bitmap_);
+    dpiX_ = GetDeviceCaps(screen_, LOGPIXELSX);
+    dpiY_ = GetDeviceCaps(screen_, LOGPIXELSY);
+  }
+  ~ScreenReader() {
+    SelectObject(memory_, old_);
+    DeleteObject(bitmap_);
+    DeleteDC(memory_);
+    ReleaseDC(nullptr, screen_);
+  }
+
+  // A painted icon has several colours; an empty or unpainted cell has one
+  // or two (the face, or what lay under the window).
+  bool CellShowsIcon(HWND window, int cell) {
+    RECT r = pelvane::bench::CellPixels(cell, dpiX_, dpiY_);
+    POINT origin{r.left, r.top};
+    if (!ClientToScreen(window, &origin)) return false;
+    const int w = std::min<int>(r.right - r.left, kSide), h = std::min<int>(r.bottom - r.top, kSide);
+    if (!BitBlt(memory_, 0, 0, w, h, screen_, origin.x, origin.y, SRCCOPY)) return false;
+    GdiFlush();
+    std::set<DWORD> colours;
+    for (int y = 0; y < h && colours.size() < 3; ++y) {
+      for (int x = 0; x < w; ++x) colours.insert(bits_[y * kSide + x] & 0xFFFFFF);
+    }
+    return colours.size() >= 3;
+  }
+
+ private:
+  static constexpr int kSide = 64;
+  HDC screen_ = nullptr, memory_ = nullptr;
+  HBITMAP bitmap_ = nullptr;
+  HGDIOBJ old_ = nullptr;
+  DWORD* bits_ = nullptr;
+  int dpiX_ = 96, dpiY_ = 96;
+};
+
+struct IdleWait {
+  HANDLE process;
+  LONGLONG at = 0;
+};
+
+DWORD WINAPI WaitIdle(void* p) {
+  auto* w = static_cast<IdleWait*>(p);
+  if (WaitForInputIdle(w->process, kTimeoutMs) == 0) w->at = Now();
+  return 0;
+}
+
+// Polled every few milliseconds, so the probe takes little from the
+// program it watches.
+constexpr int kPollMs = 4;
+
+bool Measure(ScreenReader& screen, const std::wstring& exe, const wchar_t* className, bool icons, Sample& out) {
+  std::wstring folder = exe.substr(0, exe.find_last_of(L'\\'));
   std::wstring cmd = L"\"" + exe + L"\"";
   STARTUPINFOW si{};
   si.cb = sizeof si;
   PROCESS_INFORMATION pi{};
-  LARGE_INTEGER f, a, b;
-  QueryPerformanceFrequency(&f);
-  QueryPerformanceCounter(&a);
-  if (!CreateProcessW(exe.c_str(), cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, folder, &si, &pi)) return false;
-  Find find{pi.dwProcessId, false};
-  for (int i = 0; i < 3000 && !find.found; ++i) {
-    EnumWindows(&FindVisible, reinterpret_cast<LPARAM>(&find));
-    if (!find.found) Sleep(2);
+  const LONGLONG start = Now();
+  if (!CreateProcessW(exe.c_str(), cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &si, &pi)) {
+    return false;
   }
-  QueryPerformanceCounter(&b);
-  out.seconds = static_cast<double>(b.QuadPart - a.QuadPart) / static_cast<double>(f.QuadPart);
-  Sleep(500);  // let it settle, then read its memory
+  auto since = [start](LONGLONG t) { return Seconds(t - start) * 1e3; };
+  IdleWait idle{pi.hProcess};
+  HANDLE idleThread = CreateThread(nullptr, 0, &WaitIdle, &idle, 0, nullptr);
+  HWND window = nullptr;
+  bool painted = false;
+  while (!painted && since(Now()) < kTimeoutMs) {
+    if (!window && (window = VisibleWindow(className, pi.dwProcessId))) out.visibleMs = since(Now());
+    if (window && (!icons || (screen.CellShowsIcon(window, 1) && screen.CellShowsIcon(window, 32)))) {
+      out.paintedMs = since(Now());
+      painted = true;
+    }
+    if (!painted) Sleep(kPollMs);
+  }
+  WaitForSingleObject(idleThread, kTimeoutMs);
+  CloseHandle(idleThread);
+  out.inputIdleMs = idle.at ? since(idle.at) : 0;
+  const double wait = kSampleAfterMs - since(Now());
+  if (wait > 0) Sleep(static_cast<DWORD>(wait));
   PROCESS_MEMORY_COUNTERS_EX pmc{};
   pmc.cb = sizeof pmc;
   GetProcessMemoryInfo(pi.hProcess, reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&pmc), sizeof pmc);
   out.workingSetKb = static_cast<double>(pmc.WorkingSetSize) / 1024.0;
-  out.privateKb = static_cast<double>(pmc.PagefileUsage) / 1024.0;  // commit charge
+  out.committedKb = static_cast<double>(pmc.PagefileUsage) / 1024.0;
+  HMODULE modules[1024];
+  DWORD needed = 0;
+  if (EnumProcessModules(pi.hProcess, modules, sizeof modules, &needed)) out.modules = needed / sizeof(HMODULE);
   TerminateProcess(pi.hProcess, 0);
   WaitForSingleObject(pi.hProcess, 5000);
   CloseHandle(pi.hThread);
   CloseHandle(pi.hProcess);
-  return find.found;
+  return painted && idle.at != 0;
 }
 
 double Median(std::vector<double> v) {
@@ -68,32 +183,182 @@ double Median(std::vector<double> v) {
   return v.empty() ? 0 : v[v.size() / 2];
 }
 
+bool WriteBytes(const std::wstring& path, const std::string& bytes) {
+  HANDLE h = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return false;
+  DWORD put = 0;
+  const bool ok = WriteFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &put, nullptr) && put == bytes.size();
+  CloseHandle(h);
+  return ok;
+}
+
+std::string ReadBytes(const std::wstring& path) {
+  std::ifstream in(path.c_str(), std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+struct Program {
+  const char* name;
+  std::wstring exe;
+  const wchar_t* className;
+  std::vector<Sample> samples;
+};
+
+template <typename Field>
+double MedianOf(const Program& p, Field field) {
+  std::vector<double> v;
+  for (const Sample& s : p.samples) v.push_back(s.*field);
+  return Median(v);
+}
+
+void PrintRow(const char* label, const char* unit, double ours, double floor, double minimal, bool difference) {
+  std::printf("  %-26s %9.1f %9.1f %9.1f %8.2f x %8.2f x", label, ours, floor, minimal, floor ? ours / floor : 0,
+              minimal ? ours / minimal : 0);
+  if (difference) std::printf("   floor %+.0f %s", ours - floor, unit);
+  std::printf("\n");
+}
+
+// Runs the three programs `runs` times each, interleaved, with `settings`
+// beside the program, and prints the medians.
+// With `full`, the panel must show icons in cells 1 and 32.
+bool RunScenario(const char* title, const std::wstring& folder, const std::wstring& base, const std::string& settings,
+                 int runs, bool full) {
+  CreateDirectoryW(folder.c_str(), nullptr);
+  const std::wstring exe = folder + L"\\pelvane.exe";
+  const std::wstring ini = folder + L"\\TOLV.INI";
+  if (!CopyFileW((base + L"\\pelvane.exe").c_str(), exe.c_str(), FALSE)) return false;
+  std::vector<Program> programs = {{"pelvane", exe, L"PelvanePanel", {}},
+                                   {"floor", base + L"\\floor_window.exe", L"YardstickWindow", {}},
+                                   {"minimal", base + L"\\minimal_window.exe", L"YardstickWindow", {}}};
+  ScreenReader screen;
+  int startsThatWrote = 0;
+  for (int r = 0; r < runs; ++r) {
+    if (!WriteBytes(ini, settings)) return false;
+    for (int k = 0; k < 3; ++k) {
+      Program& p = programs[(r + k) % 3];  // each takes each place in turn
+      Sample s;
+      if (!Measure(screen, p.exe, p.className, full, s)) {
+        std::fprintf(stderr, "%s: no painted window or no input-idle within %d ms\n", p.name, kTimeoutMs);
+        return false;
+      }
+      p.samples.push_back(s);
+    }
+    if (ReadBytes(ini) != settings) ++startsThatWrote;
+  }
+  const Program &ours = programs[0], &floor = programs[1], &minimal = programs[2];
+  std::printf("%s (%zu bytes; median of %d interleaved runs)\n", title, settings.size(), runs);
+  std::printf("  %-26s %9s %9s %9s %10s %10s\n", "", "pelvane", "floor", "minimal", "/ floor", "/ minimal");
+  auto row = [&](const char* label, const char* unit, double Sample::*field, bool difference) {
+    PrintRow(label, unit, MedianOf(ours, field), MedianOf(floor, field), MedianOf(minimal, field), difference);
+  };
+  row("visible window (ms)", "ms", &Sample::visibleMs, false);
+  if (full) row("painted with icons (ms)", "ms", &Sample::paintedMs, false);
+  row("input-idle (ms)", "ms", &Sample::inputIdleMs, false);
+  row("committed memory (KiB)", "KiB", &Sample::committedKb, true);
+  row("working set (KiB)", "KiB", &Sample::workingSetKb, true);
+  row("loaded modules", "", &Sample::modules, true);
+  std::printf("  starts that changed the settings file: %d of %d\n", startsThatWrote, runs);
+  if (full) {
+    const double painted = MedianOf(ours, &Sample::paintedMs) / MedianOf(floor, &Sample::paintedMs);
+    const double extra = (MedianOf(ours, &Sample::committedKb) - MedianOf(floor, &Sample::committedKb)) / 1024.0;
+    std::printf("  goal painted <= 1.3 x floor: %.2f x (%s); committed <= floor + 3 MiB: %+.1f MiB (%s)\n", painted,
+                painted <= 1.3 ? "met" : "not met", extra, extra <= 3 ? "met" : "not met");
+  }
+  return true;
+}
+
+struct TraceLine {
+  double ms = 0, committedKb = 0;
+};
+
+// Reads one run's trace: steps by name and occurrence, time since `start`.
+std::map<std::string, TraceLine> ReadTrace(const std::wstring& path, LONGLONG start, std::vector<std::string>& order) {
+  std::map<std::string, TraceLine> out;
+  std::map<std::string, int> seen;
+  std::ifstream in(path.c_str());
+  long long ticks = 0, frequency = 1;
+  unsigned long long committed = 0, workingSet = 0;
+  std::string line;
+  while (std::getline(in, line)) {
+    std::istringstream fields(line);
+    std::string step;
+    if (!(fields >> ticks >> frequency >> committed >> workingSet)) continue;
+    std::getline(fields >> std::ws, step);
+    const int n = ++seen[step];
+    const std::string key = n == 1 ? step : step + " #" + std::to_string(n);
+    if (std::find(order.begin(), order.end(), key) == order.end()) order.push_back(key);
+    out[key] = {static_cast<double>(ticks - start) * 1e3 / static_cast<double>(frequency),
+                static_cast<double>(committed) / 1024.0};
+  }
+  return out;
+}
+
+bool RunTrace(const std::wstring& folder, const std::wstring& base, const std::string& settings, int runs) {
+  const std::wstring exe = folder + L"\\pelvane_traced.exe";
+  if (!CopyFileW((base + L"\\pelvane_traced.exe").c_str(), exe.c_str(), FALSE)) return false;
+  std::map<std::string, std::vector<TraceLine>> steps;
+  std::vector<std::string> order;
+  for (int r = 0; r < runs; ++r) {
+    if (!WriteBytes(folder + L"\\TOLV.INI", settings)) return false;
+    DeleteFileW((folder + L"\\trace.txt").c_str());
+    std::wstring cmd = L"\"" + exe + L"\"";
+    STARTUPINFOW si{};
+    si.cb = sizeof si;
+    PROCESS_INFORMATION pi{};
+    const LONGLONG start = Now();
+    if (!CreateProcessW(exe.c_str(), cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &si, &pi)) {
+      return false;
+    }
+    WaitForInputIdle(pi.hProcess, kTimeoutMs);
+    Sleep(kSampleAfterMs);
+    TerminateProcess(pi.hProcess, 0);
+    WaitForSingleObject(pi.hProcess, 5000);
+    CloseHandle(pi.hThread);
+    CloseHandle(pi.hProcess);
+    for (const auto& [key, line] : ReadTrace(folder + L"\\trace.txt", start, order)) steps[key].push_back(line);
+  }
+  std::vector<std::pair<double, std::string>> sorted;
+  for (const std::string& key : order) {
+    std::vector<double> t;
+    for (const TraceLine& l : steps[key]) t.push_back(l.ms);
+    sorted.emplace_back(Median(t), key);
+  }
+  std::stable_sort(sorted.begin(), sorted.end());
+  std::printf("trace of the traced build, full settings file (median of %d runs)\n", runs);
+  std::printf("  %9s %9s %12s %10s  %s\n", "at ms", "+ms", "commit KiB", "+KiB", "mark");
+  double lastMs = 0, lastKb = 0;
+  for (const auto& [ms, key] : sorted) {
+    std::vector<double> kb;
+    for (const TraceLine& l : steps[key]) kb.push_back(l.committedKb);
+    const double committed = Median(kb);
+    std::printf("  %9.1f %9.1f %12.0f %+10.0f  %s\n", ms, ms - lastMs, committed, lastKb ? committed - lastKb : 0,
+                key.c_str());
+    lastMs = ms;
+    lastKb = committed;
+  }
+  return true;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-  if (argc < 3) {
-    std::fprintf(stderr, "usage: startup_bench program.exe minimal_window.exe [runs]\n");
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: startup_bench folder [runs] [trace]\n");
     return 2;
   }
-  const int runs = argc > 3 ? _wtoi(argv[3]) : 5;
-  std::vector<double> t[2], ws[2], priv[2];
-  for (int r = 0; r < runs; ++r) {
-    for (int k = 0; k < 2; ++k) {  // interleaved, so both see the same machine
-      Sample s;
-      if (!Measure(argv[1 + k], s)) {
-        std::fprintf(stderr, "no window from %ls\n", argv[1 + k]);
-        return 1;
-      }
-      t[k].push_back(s.seconds);
-      ws[k].push_back(s.workingSetKb);
-      priv[k].push_back(s.privateKb);
-    }
-  }
-  std::printf("start to visible window (median of %d): program %.1f ms, minimal window %.1f ms, ratio %.2f\n", runs,
-              Median(t[0]) * 1e3, Median(t[1]) * 1e3, Median(t[0]) / Median(t[1]));
-  std::printf("working set: program %.0f KiB, minimal window %.0f KiB, ratio %.2f\n", Median(ws[0]), Median(ws[1]),
-              Median(ws[0]) / Median(ws[1]));
-  std::printf("committed memory: program %.0f KiB, minimal window %.0f KiB, ratio %.2f\n", Median(priv[0]),
-              Median(priv[1]), Median(priv[0]) / Median(priv[1]));
+  const std::wstring base = argv[1];
+  const int runs = argc > 2 ? std::max(1, _wtoi(argv[2])) : 7;
+  const bool trace = argc > 3 && std::wstring(argv[3]) == L"trace";
+
+  const std::string full = pelvane::bench::FullSettingsBytesForNow();
+  SYSTEMTIME now;
+  GetLocalTime(&now);
+  const std::string empty = pelvane::platform::Utf8ToCp936(pelvane::bench::AlmostEmptySettingsText(now.wDay));
+
+  if (!RunScenario("start-up, full settings file", base + L"\\full", base, full, runs, true)) return 1;
+  if (!RunScenario("start-up, almost empty settings file", base + L"\\empty", base, empty, runs, false)) return 1;
+  if (trace && !RunTrace(base + L"\\full", base, full, runs)) return 1;
   return 0;
 }

@@ -3,6 +3,7 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include "core/trace.h"
 #include "core/twips.h"
 #include "launcher/launcher_keys.h"
 
@@ -144,6 +145,7 @@ bool LauncherView::Filter(HWND, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result)
       DeleteObject(bitmap);
       DeleteDC(memory);
       EndPaint(panel_, &ps);
+      trace::Mark("panel painted");
       return true;
     }
     case WM_ERASEBKGND:

@@ -31,9 +31,10 @@ class HomePage {
   // updated all the same.
   void MonthlyVisit(bool firstRunOpenedPage = false);
 
- private:
+  // Opens the page minimised in the browser (the about message does too).
   void OpenPage();
 
+ private:
   Settings& settings_;
   platform::Shell& shell_;
   platform::Registry& registry_;

@@ -1,0 +1,95 @@
+#include "shell/panel_appearance.h"
+
+#include <algorithm>
+
+#include "core/settings_keys.h"
+
+namespace pelvane {
+
+PanelAppearance::~PanelAppearance() {
+  if (pendingColours_) s_.timers.Stop(pendingColours_);
+}
+
+void PanelAppearance::ApplyColours() {
+  s_.process.PumpMessages();
+  // No colour by the rules leaves the panel's colour as it is; the captions,
+  // buttons and path line take it all the same.
+  if (const auto colour = PanelColour(AppearanceSettings::Read(s_.settings), s_.clock.Now().weekday)) {
+    colour_ = *colour;
+  }
+  s_.view.SetPanelColour(colour_);
+}
+
+void PanelAppearance::ApplyColoursSoon() {
+  if (pendingColours_) s_.timers.Stop(pendingColours_);
+  pendingColours_ = s_.timers.StartOnce(kApplyColoursDelayMs, [this] {
+    pendingColours_ = 0;
+    ApplyColours();
+  });
+}
+
+void PanelAppearance::SetPanelColour(int red, int green, int blue) {
+  auto channel = [](int v) { return std::clamp(v, 0, 255); };
+  colour_ = {channel(red), channel(green), channel(blue)};
+  s_.view.SetPanelColour(colour_);
+}
+
+bool PanelAppearance::Stretched() { return s_.settings.ReadIniValue(keys::kGeneral, keys::kStretchBackground) == "1"; }
+
+bool PanelAppearance::ShowStoredPicture() {
+  return s_.view.ShowPicture(s_.settings.ReadIniValue(keys::kGeneral, keys::kBackgroundFile), Stretched());
+}
+
+void PanelAppearance::ApplyStoredBackground() {
+  if (s_.settings.ReadIniValue(keys::kGeneral, keys::kBackground) == "1") ShowStoredPicture();
+}
+
+void PanelAppearance::ApplyStoredOpacity() {
+  const AppearanceSettings a = AppearanceSettings::Read(s_.settings);
+  // A level the transparency bar does not offer keeps the panel as it is.
+  if (a.transparencyOn && a.opacity) SetPanelOpacity(*a.opacity);
+}
+
+void PanelAppearance::ShowBackground(bool on) {
+  if (on) {
+    ShowStoredPicture();
+  } else {
+    s_.view.RemovePicture();
+  }
+}
+
+void PanelAppearance::SetPanelOpacity(int level) {
+  s_.view.SetOpacity(std::clamp(level, 0, 255));
+  // The style change may have ended the panel's acceptance of drops.
+  drops_.Start();
+}
+
+void PanelAppearance::ChooseNewBackground() {
+  platform::OpenFileRequest request;
+  request.title = kPictureDialogTitle;
+  request.filterName = kPictureFilterName;
+  request.pattern = kPicturePattern;
+  request.initialFolder = kPictureFolder;
+  const std::string file = s_.dialogs.OpenFile(request);
+  if (file.empty()) {
+    placement_.RefreshZOrder();
+    return;
+  }
+  // A file that is no picture is not offered for keeping: the question
+  // would store it in place of the picture the user has.
+  if (!s_.view.ShowPicture(file, Stretched())) {
+    placement_.RefreshZOrder();
+    return;
+  }
+  placement_.DropTopMost();
+  if (s_.dialogs.AskYesNo(kKeepPictureQuestion, kPictureDialogTitle)) {
+    s_.settings.WriteIniValue(keys::kGeneral, keys::kBackgroundFile, file);
+    s_.settings.WriteIniValue(keys::kGeneral, keys::kBackground, "1");
+  } else if (s_.settings.ReadIniValue(keys::kGeneral, keys::kBackground) != "1" || !ShowStoredPicture()) {
+    // The picture tried is not kept on show, even when the stored one is gone.
+    s_.view.RemovePicture();
+  }
+  placement_.RefreshZOrder();
+}
+
+}  // namespace pelvane

@@ -1,0 +1,62 @@
+#include "shell/panel_tray.h"
+
+#include "shell/run_state.h"
+
+namespace pelvane {
+
+std::string AboutText() {
+  std::string text(kAboutHeading);
+  text += "\r\n\r\n";
+  text += kAboutMessenger;
+  text += "\r\n\r\n";
+  text += kAboutMail;
+  return text;
+}
+
+void PanelTray::ApplyAtStartup() {
+  const StartupTray startup = ReadStartupTray(s_.settings);
+  if (startup.enterTrayState) EnterTrayState();
+  if (startup.addIcon) AddIcon();
+}
+
+void PanelTray::AddIcon() {
+  s_.view.AddIcon();
+  iconShown_ = true;
+}
+
+void PanelTray::EnterTrayState() {
+  s_.flags.hidden = true;
+  s_.flags.showToggle = true;
+  AddIcon();
+  s_.process.TrimWorkingSet();
+}
+
+void PanelTray::RemoveIcon() {
+  s_.view.RemoveIcon();
+  iconShown_ = false;
+}
+
+void PanelTray::ShowAbout() {
+  o_.placement.DropTopMost();
+  s_.dialogs.ShowMessage(AboutText(), std::string(kAboutTitle), platform::MessageIcon::Information);
+  s_.homePage.OpenPage();
+  o_.placement.RefreshZOrder();
+}
+
+void PanelTray::OnTrayEvent(TrayEvent event) {
+  if (event == TrayEvent::LeftRelease) o_.taskEditor.Restore();
+  if (event == TrayEvent::RightRelease && s_.flags.hidden) {
+    if (const auto command = s_.view.ShowMenu()) {
+      if (*command == TrayCommand::Close) o_.exit.Exit();
+      if (*command == TrayCommand::About) ShowAbout();
+    }
+  }
+  // Trimmed after the icon's clicks, not at every move of the pointer over it.
+  if (event != TrayEvent::Move) s_.process.TrimWorkingSet();
+}
+
+void PanelTray::OnTaskbarCreated() {
+  if (iconShown_) s_.view.AddIcon();
+}
+
+}  // namespace pelvane

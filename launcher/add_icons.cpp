@@ -70,6 +70,7 @@ std::optional<int> LauncherPanel::PlaceInCell(const std::string& path, const std
     WriteIconRecord(s_.settings, state_.currentGroupName, slot,
                     {FieldEdit::Set(path), FieldEdit::Set(caption), FieldEdit::Remove(), FieldEdit::Remove()});
     RecountGroup(s_.settings, state_.currentGroupName);
+    UpdateHelpLine();
     stored = slot;
   }
   o_.placement.RefreshZOrder();
@@ -92,6 +93,7 @@ void LauncherPanel::AddDroppedText(const std::string& text) {
                     {FieldEdit::Set(text), FieldEdit::Set(caption), FieldEdit::Set(std::string(kWebIcon)),
                      FieldEdit::Set(std::string(kWebMarkSet))});
     RecountGroup(s_.settings, state_.currentGroupName);
+    UpdateHelpLine();
     JumpToNewPage();
   }
   state_.dropQueue.clear();

@@ -153,6 +153,7 @@ void LauncherPanel::DeleteIcon() {
     state_.hoveredPath.clear();
     view_.SetPathLine("");
     RecountGroup(s_.settings, state_.currentGroupName);
+    UpdateHelpLine();
   }
   o_.placement.RefreshZOrder();
 }
@@ -211,6 +212,7 @@ void LauncherPanel::CompletePendingEdit(int c) {
     if (p.kind == PendingEdit::Kind::Cut && !sameSlot) RemoveIconRecord(s_.settings, p.sourceGroup, p.sourceSlot);
     EndPendingEdit();
     RecountGroup(s_.settings, group);
+    UpdateHelpLine();
     o_.placement.RefreshZOrder();
     return;
   }

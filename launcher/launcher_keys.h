@@ -29,6 +29,8 @@ inline constexpr std::string_view kInternetShortcutExtension = "url";
 inline constexpr std::string_view kQuestionTitle = "提示 ";
 inline constexpr std::string_view kReplaceQuestionStart = "是否替换 ";
 inline constexpr std::string_view kReplaceQuestionEnd = " 图标";
+// Shown on the grid while the group shown has no icon.
+inline constexpr std::string_view kEmptyGroupHelp = "拖放文件到这里添加图标，右键点击打开菜单";
 
 inline constexpr int kCellCount = 32;
 inline constexpr int kCellColumns = 8;

@@ -19,13 +19,24 @@ void LauncherPanel::LoadPage(int page) {
     state_.cellCaptions[c - 1] = record.caption;
     if (record.path.empty() && record.caption.empty()) view_.ClearCellPicture(c);
   }
+  UpdateHelpLine();
   s_.process.TrimWorkingSet();
+}
+
+void LauncherPanel::UpdateHelpLine() {
+  bool empty = true;
+  for (int slot = 1; slot <= kSlotCount && empty; ++slot) {
+    empty = PathIn(slot).empty() && s_.settings.ReadIniValue(state_.currentGroupName, CaptionKey(slot)).empty();
+  }
+  view_.SetHelpLine(empty ? kEmptyGroupHelp : "");
 }
 
 void LauncherPanel::ApplyPanelSettings() {
   view_.ShowPathLine(LenientEquals(s_.settings.ReadIniValue(keys::kGeneral, keys::kPathLine), 1));
   HideBorder();
   if (LenientEquals(s_.settings.ReadIniValue(keys::kGeneral, keys::kOwnSizePictures), 1)) view_.StretchPictures(false);
+  // Before any group is shown (none on a first start), the help for the icons there are.
+  UpdateHelpLine();
 }
 
 void LauncherPanel::RefreshGroupButtons() {
@@ -208,6 +219,23 @@ void LauncherPanel::OnReleaseCell(MouseButton button, bool overPressedCell) {
   if (state_.hoveredCell >= 1) view_.SetCellPressed(state_.hoveredCell, false);
   if (state_.pressedCell >= 1) view_.SetCellPressed(state_.pressedCell, false);
   if (button == MouseButton::Left && overPressedCell) LaunchIcon();
+}
+
+void LauncherPanel::OnPressBackground(MouseButton button) {
+  if (button != MouseButton::Left) return;
+  view_.SetPointer(Pointer::Move);
+  view_.MoveWindowWithMouse();
+  view_.SetPointer(Pointer::Arrow);
+}
+
+void LauncherPanel::OnReleaseBackground(MouseButton button) {
+  if (state_.hoveredPath.empty()) {
+    state_.menu.iconCommands = false;
+    state_.menu.editSubmenu = false;
+  } else {
+    state_.menu.iconCommands = true;
+  }
+  if (button == MouseButton::Right) OpenPanelMenu();
 }
 
 void LauncherPanel::OnPressCaption(int, MouseButton button) {

@@ -89,6 +89,11 @@ class LauncherPanel final : public LauncherStartup {
   // The button went up; `overPressedCell`: over the cell it went down on.
   void OnReleaseCell(MouseButton button, bool overPressedCell);
   void OnPressCaption(int c, MouseButton button);
+  // The panel's background: a left press moves the panel; a release sets
+  // which icon commands the menu offers by the path line, and the right
+  // button opens the menu.
+  void OnPressBackground(MouseButton button);
+  void OnReleaseBackground(MouseButton button);
 
   // Adding icons: a drop on the panel (text wins over files), one path (a
   // file, folder or shortcut), dropped text taken as a web address.
@@ -134,6 +139,8 @@ class LauncherPanel final : public LauncherStartup {
   void StartOrComplete(PendingEdit::Kind kind);
   void EndPendingEdit();
   void ShowCell(int c, const std::string& picture, const std::string& caption);
+  // The help line shows while the group shown has no icon at all.
+  void UpdateHelpLine();
 
   IconPrefill PrefillOf(int slot);
 

@@ -34,6 +34,8 @@ class PanelView {
   virtual void ShowPathLine(bool visible) = 0;
   virtual void StretchPictures(bool stretch) = 0;
   virtual void SetCaption(std::string_view caption) = 0;
+  // One quiet line of help over the grid; "" shows none.
+  virtual void SetHelpLine(std::string_view text) = 0;
 
   virtual void ClearGroupList() = 0;
   virtual void ShowGroupList(bool visible) = 0;

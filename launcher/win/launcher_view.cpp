@@ -3,12 +3,14 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include "core/trace.h"
 #include "core/twips.h"
 #include "launcher/launcher_keys.h"
 
 #include "platform/win32/shell_icon.h"
 #include "platform/win32/wide.h"
+#include "platform/win32/window.h"
 
 namespace pelvane::win32 {
 namespace {
@@ -22,13 +24,9 @@ constexpr wchar_t kFontFace[] = L"宋体";
 constexpr COLORREF kText = RGB(0, 0, 0);
 constexpr COLORREF kFrameLight = RGB(192, 192, 192);
 constexpr COLORREF kFrameDark = RGB(99, 99, 99);
-
-int Dpi(int axis) {
-  HDC dc = GetDC(nullptr);
-  const int dpi = dc ? GetDeviceCaps(dc, axis) : 96;
-  if (dc) ReleaseDC(nullptr, dc);
-  return dpi > 0 ? dpi : 96;
-}
+// An icon this close to the cell's size is drawn at its own size, centred,
+// rather than stretched by a pixel or two.
+constexpr int kStretchSlackPixels = 2;
 
 COLORREF Shade(COLORREF c, int delta) {
   auto channel = [delta](int v) { return static_cast<BYTE>(std::clamp(v + delta, 0, 255)); };
@@ -61,17 +59,32 @@ void LauncherView::Attach(HWND panel, launcher::LauncherPanel* logic) {
   panel_ = panel;
   logic_ = logic;
   logic_->SetOwner(reinterpret_cast<platform::WindowId>(panel));
-  dpiX_ = Dpi(LOGPIXELSX);
-  dpiY_ = Dpi(LOGPIXELSY);
-  font_.reset(CreateFontW(-MulDiv(9, dpiY_, 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, GB2312_CHARSET,
-                          OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, kFontFace));
-  tabFont_.reset(CreateFontW(-MulDiv(21, dpiY_, 144), 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, GB2312_CHARSET,
-                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, kFontFace));
+  dpi_ = WindowDpi(panel);
   list_ =
       CreateWindowExW(0, L"COMBOBOX", L"", WS_CHILD | WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWNLIST, 0, 0, 10, 10, panel_,
                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(kGroupListId)), GetModuleHandleW(nullptr), nullptr);
-  if (list_) SendMessageW(list_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
+  MakeFonts();
   cursor_ = LoadCursorW(nullptr, IDC_ARROW);
+  Layout();
+}
+
+void LauncherView::MakeFonts() {
+  font_.reset(CreateFontW(-MulDiv(9, dpi_, 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, GB2312_CHARSET,
+                          OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, kFontFace));
+  tabFont_.reset(CreateFontW(-MulDiv(21, dpi_, 144), 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, GB2312_CHARSET,
+                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, kFontFace));
+  if (list_) SendMessageW(list_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
+}
+
+// The panel moved to a monitor of another DPI: fonts and icons are made
+// again at that size; the window's new size lays the grid out again.
+void LauncherView::OnDpiChanged(int dpi) {
+  if (dpi <= 0 || dpi == dpi_) return;
+  dpi_ = dpi;
+  MakeFonts();
+  for (Cell& cell : cells_) {
+    if (cell.icon) cell.icon = LoadShellIcon(cell.source, IconPixels());
+  }
   Layout();
 }
 
@@ -80,17 +93,22 @@ void LauncherView::SetFaceColour(COLORREF colour) {
   Redraw();
 }
 
-RECT LauncherView::ToPixels(const TwipRect& r) const {
-  return RECT{TwipsToPixels(r.left, dpiX_), TwipsToPixels(r.top, dpiY_), TwipsToPixels(r.left + r.width, dpiX_),
-              TwipsToPixels(r.top + r.height, dpiY_)};
+void LauncherView::SetBackdrop(PanelBackdrop* backdrop) {
+  backdrop_ = backdrop;
+  Redraw();
 }
 
-POINT LauncherView::ToPixels(int x, int y) const { return POINT{TwipsToPixels(x, dpiX_), TwipsToPixels(y, dpiY_)}; }
+RECT LauncherView::ToPixels(const TwipRect& r) const {
+  return RECT{TwipsToPixels(r.left, dpi_), TwipsToPixels(r.top, dpi_), TwipsToPixels(r.left + r.width, dpi_),
+              TwipsToPixels(r.top + r.height, dpi_)};
+}
+
+POINT LauncherView::ToPixels(int x, int y) const { return POINT{TwipsToPixels(x, dpi_), TwipsToPixels(y, dpi_)}; }
 
 SIZE LauncherView::ClientTwips() const {
   RECT client{};
   if (panel_) GetClientRect(panel_, &client);
-  return SIZE{PixelsToTwips(client.right, dpiX_), PixelsToTwips(client.bottom, dpiY_)};
+  return SIZE{PixelsToTwips(client.right, dpi_), PixelsToTwips(client.bottom, dpi_)};
 }
 
 void LauncherView::Layout() {
@@ -98,7 +116,7 @@ void LauncherView::Layout() {
   const SIZE client = ClientTwips();
   const RECT r = ToPixels(launcher::GroupListRect(client.cx, client.cy));
   // The drop-down part opens upwards or downwards as the screen allows.
-  MoveWindow(list_, r.left, r.top, r.right - r.left, TwipsToPixels(3000, dpiY_), TRUE);
+  MoveWindow(list_, r.left, r.top, r.right - r.left, TwipsToPixels(3000, dpi_), TRUE);
   Redraw();
 }
 
@@ -153,6 +171,10 @@ bool LauncherView::Filter(HWND, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result)
       return true;
     case WM_SIZE:
       Layout();
+      return false;
+    case WM_DPICHANGED:
+      // The window base takes the suggested place, which resizes the panel.
+      OnDpiChanged(HIWORD(wp));
       return false;
     case WM_SETCURSOR:
       if (LOWORD(lp) != HTCLIENT || reinterpret_cast<HWND>(wp) != panel_) return false;
@@ -238,6 +260,7 @@ void LauncherView::OnMouseMove(POINT p) {
       break;
     case Part::Caption:
     case Part::None:
+    case Part::Background:
       break;
   }
 }
@@ -262,11 +285,13 @@ void LauncherView::OnButtonDown(POINT p, MouseButton button, WPARAM keys) {
     case Part::Tab:
       break;
     case Part::None:
-      return;
+    case Part::Background:
+      logic_->OnPressBackground(button);
+      break;
   }
   // The system's move loop or the menu has taken the pointer; the press is over.
   if (movedWindow_ || (hit.part == Part::Cell && button == MouseButton::Right)) return;
-  pressed_ = hit;
+  pressed_ = hit.part == Part::None ? Hit{Part::Background, 0} : hit;
   SetCapture(panel_);
   if (logic_->State().drag.active) SetPointer(launcher::Pointer::Hand);
   if (hit.part == Part::GroupButton) Redraw();
@@ -299,6 +324,9 @@ void LauncherView::OnButtonUp(POINT p, MouseButton button) {
     case Part::Tab:
       if (over && button == MouseButton::Left) logic_->OnTabClicked(pressed.index);
       break;
+    case Part::Background:
+      logic_->OnReleaseBackground(button);
+      break;
     case Part::Caption:
     case Part::None:
       break;
@@ -307,6 +335,7 @@ void LauncherView::OnButtonUp(POINT p, MouseButton button) {
 
 void LauncherView::Paint(HDC dc, const RECT& client) {
   FillRectColour(dc, client, face_);
+  if (backdrop_) backdrop_->PaintBackdrop(dc, client);
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, kText);
   HGDIOBJ oldFont = SelectObject(dc, font_.get());
@@ -324,23 +353,13 @@ void LauncherView::Paint(HDC dc, const RECT& client) {
   }
 
   SelectObject(dc, font_.get());
-  for (int c = 1; c <= launcher::kCellCount; ++c) {
-    const Cell& cell = cells_[c - 1];
-    const RECT r = ToPixels(launcher::CellRect(c));
-    if (cell.icon) {
-      const int w = stretch_ ? r.right - r.left : 0, h = stretch_ ? r.bottom - r.top : 0;
-      DrawIconEx(dc, r.left, r.top, cell.icon.get(), w, h, 0, nullptr, DI_NORMAL);
-    }
-    if (cell.pressed) OutlineRect(dc, r, kText);
-    if (!cell.caption.empty()) {
-      RECT text = ToPixels(launcher::CaptionRect(c));
-      DrawTextW(dc, cell.caption.c_str(), -1, &text, DT_CENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
-    }
-  }
+  for (int c = 1; c <= launcher::kCellCount; ++c) PaintCell(dc, c);
+  PaintHelpLine(dc, client);
 
   if (pathLineVisible_) {
     const SIZE size = ClientTwips();
     RECT r = ToPixels(launcher::PathLineRect(size.cx, size.cy, listVisible_));
+    if (backdrop_ && backdrop_->HasPicture()) FillRectColour(dc, r, face_);
     RECT text = r;
     text.left += 2;
     DrawTextW(dc, pathLine_.c_str(), -1, &text, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX | DT_PATH_ELLIPSIS);
@@ -349,6 +368,41 @@ void LauncherView::Paint(HDC dc, const RECT& client) {
 
   PaintFrame(dc);
   SelectObject(dc, oldFont);
+}
+
+void LauncherView::PaintCell(HDC dc, int c) {
+  const Cell& cell = cells_[c - 1];
+  const RECT r = ToPixels(launcher::CellRect(c));
+  if (cell.icon) {
+    const int cellWidth = r.right - r.left, cellHeight = r.bottom - r.top;
+    const int own = IconWidth(cell.icon.get());
+    if (!stretch_ || std::abs(cellWidth - own) <= kStretchSlackPixels) {
+      // At its own size; centred when it stands in for a stretched one.
+      const int x = stretch_ ? r.left + (cellWidth - own) / 2 : r.left;
+      const int y = stretch_ ? r.top + (cellHeight - own) / 2 : r.top;
+      DrawIconEx(dc, x, y, cell.icon.get(), own, own, 0, nullptr, DI_NORMAL);
+    } else {
+      DrawIconEx(dc, r.left, r.top, cell.icon.get(), cellWidth, cellHeight, 0, nullptr, DI_NORMAL);
+    }
+  }
+  if (cell.pressed) OutlineRect(dc, r, kText);
+  if (!cell.caption.empty()) {
+    RECT text = ToPixels(launcher::CaptionRect(c));
+    // Captions take the panel's colour over a picture.
+    if (backdrop_ && backdrop_->HasPicture()) FillRectColour(dc, text, face_);
+    DrawTextW(dc, cell.caption.c_str(), -1, &text, DT_CENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+  }
+}
+
+// One quiet line across the middle of the grid.
+void LauncherView::PaintHelpLine(HDC dc, const RECT& client) {
+  if (helpLine_.empty()) return;
+  const RECT top = ToPixels(launcher::CellRect(1));
+  const RECT bottom = ToPixels(launcher::CaptionRect(launcher::kCellCount));
+  RECT r{client.left, top.top, client.right, bottom.bottom};
+  const COLORREF old = SetTextColor(dc, Shade(face_, -110));
+  DrawTextW(dc, helpLine_.c_str(), -1, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+  SetTextColor(dc, old);
 }
 
 // Flat face in the panel's colour with a thin outline; the outline darkens
@@ -404,12 +458,14 @@ void LauncherView::SetPathLineBorder(bool border) {
 
 void LauncherView::SetCellPicture(int c, std::string_view iconSource) {
   if (c < 1 || c > launcher::kCellCount) return;
-  cells_[c - 1].icon = LoadShellIcon(iconSource);
+  cells_[c - 1].source = iconSource;
+  cells_[c - 1].icon = LoadShellIcon(iconSource, IconPixels());
   Redraw();
 }
 
 void LauncherView::ClearCellPicture(int c) {
   if (c < 1 || c > launcher::kCellCount) return;
+  cells_[c - 1].source.clear();
   cells_[c - 1].icon.reset();
   Redraw();
 }
@@ -449,6 +505,13 @@ void LauncherView::StretchPictures(bool stretch) {
 
 void LauncherView::SetCaption(std::string_view caption) {
   if (panel_) SetWindowTextW(panel_, Widen(caption).c_str());
+}
+
+void LauncherView::SetHelpLine(std::string_view text) {
+  std::wstring wide = Widen(text);
+  if (wide == helpLine_) return;
+  helpLine_ = std::move(wide);
+  Redraw();
 }
 
 void LauncherView::ClearGroupList() {

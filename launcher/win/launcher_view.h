@@ -18,6 +18,15 @@
 
 namespace pelvane::win32 {
 
+// What lies under the grid: the panel's background picture.
+class PanelBackdrop {
+ public:
+  virtual ~PanelBackdrop() = default;
+  // Paints over the panel's colour; nothing when there is no picture.
+  virtual void PaintBackdrop(HDC dc, const RECT& client) = 0;
+  virtual bool HasPicture() const = 0;
+};
+
 class LauncherView final : public launcher::PanelView, public MessageFilter {
  public:
   LauncherView() = default;
@@ -28,7 +37,14 @@ class LauncherView final : public launcher::PanelView, public MessageFilter {
   // becomes the owner of the logic's shell calls.
   void Attach(HWND panel, launcher::LauncherPanel* logic);
   void SetFaceColour(COLORREF colour);
+  COLORREF FaceColour() const { return face_; }
+  void SetBackdrop(PanelBackdrop* backdrop);
+  // Repaints the panel, as after its picture changed.
+  void Redraw();
   HWND Panel() const { return panel_; }
+  int Dpi() const { return dpi_; }
+  // The size icons are loaded at for the panel's DPI.
+  int IconPixels() const { return MulDiv(32, dpi_, 96); }
 
   bool Filter(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override;
   // The cell 1-32 at a point of the panel's client area, or 0.
@@ -48,6 +64,7 @@ class LauncherView final : public launcher::PanelView, public MessageFilter {
   void ShowPathLine(bool visible) override;
   void StretchPictures(bool stretch) override;
   void SetCaption(std::string_view caption) override;
+  void SetHelpLine(std::string_view text) override;
   void ClearGroupList() override;
   void ShowGroupList(bool visible) override;
   void AddGroupListEntry(std::string_view name) override;
@@ -59,7 +76,7 @@ class LauncherView final : public launcher::PanelView, public MessageFilter {
   std::optional<launcher::MenuCommand> ShowPanelMenu(const std::vector<launcher::MenuItem>& items) override;
 
  private:
-  enum class Part { None, GroupButton, Tab, Cell, Caption };
+  enum class Part { None, GroupButton, Tab, Cell, Caption, Background };
   struct Hit {
     Part part = Part::None;
     int index = 0;
@@ -73,6 +90,7 @@ class LauncherView final : public launcher::PanelView, public MessageFilter {
     bool visible = false, border = false;
   };
   struct Cell {
+    std::string source;  // reloaded at the size of a new DPI
     UniqueIcon icon;
     std::wstring caption;
     bool pressed = false;
@@ -83,8 +101,12 @@ class LauncherView final : public launcher::PanelView, public MessageFilter {
   SIZE ClientTwips() const;
   Hit HitTest(POINT p) const;
   void Layout();
-  void Redraw();
+  // Fonts and icons at the panel's DPI.
+  void MakeFonts();
+  void OnDpiChanged(int dpi);
   void Paint(HDC dc, const RECT& client);
+  void PaintCell(HDC dc, int c);
+  void PaintHelpLine(HDC dc, const RECT& client);
   void PaintGroupButton(HDC dc, int k);
   void PaintFrame(HDC dc);
   void OnMouseMove(POINT p);
@@ -94,8 +116,10 @@ class LauncherView final : public launcher::PanelView, public MessageFilter {
   HWND panel_ = nullptr;
   HWND list_ = nullptr;
   launcher::LauncherPanel* logic_ = nullptr;
-  int dpiX_ = 96, dpiY_ = 96;
+  int dpi_ = 96;
   COLORREF face_ = RGB(236, 235, 230);
+  PanelBackdrop* backdrop_ = nullptr;
+  std::wstring helpLine_;
   UniqueGdi<HFONT> font_, tabFont_;
   std::array<Button, 10> buttons_;
   std::array<Tab, 10> tabs_;

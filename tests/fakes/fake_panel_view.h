@@ -54,6 +54,7 @@ class FakePanelView : public launcher::PanelView, private LogWriter {
     caption = c;
     Log("caption " + caption);
   }
+  void SetHelpLine(std::string_view text) override { helpLine = text; }
   void ClearGroupList() override { groupList.clear(); }
   void ShowGroupList(bool visible) override { groupListVisible = visible; }
   void AddGroupListEntry(std::string_view name) override { groupList.emplace_back(name); }
@@ -84,7 +85,7 @@ class FakePanelView : public launcher::PanelView, private LogWriter {
   std::array<Cell, 32> cells;
   std::array<Button, 10> buttons;
   std::array<Tab, 10> tabs;
-  std::string pathLine, caption, selected;
+  std::string pathLine, caption, selected, helpLine;
   bool pathLineVisible = false, pathLineBorder = true, groupListVisible = false, stretch = true;
   std::vector<std::string> groupList;
   std::optional<launcher::FrameTarget> frame;

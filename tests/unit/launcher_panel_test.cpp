@@ -300,6 +300,67 @@ TEST(PointerAndPress, PressOnACaptionMovesTheWindowOnlyOverAnEmptyCell) {
   EXPECT_EQ(rig.view.pointer, Pointer::Arrow);
 }
 
+TEST(PointerAndPress, BackgroundPressMovesThePanelAndTheReleaseSetsTheMenuByThePathLine) {
+  LauncherRig rig(GroupsIni(1) + "[组1]\r\n1=C:\\a.exe\r\n1m=甲\r\n");
+  rig.panel.RefillGroupList();
+  rig.log.clear();
+  rig.panel.OnPressBackground(MouseButton::Left);
+  rig.panel.OnPressBackground(MouseButton::Right);
+  EXPECT_EQ(rig.log, EventLog{"move window"});
+  EXPECT_EQ(rig.view.pointer, Pointer::Arrow);
+
+  // A right press on the icon enabled its commands; with the path line still
+  // showing it, a background release keeps 定位图标 and the edit menu.
+  rig.panel.OnPointerOverCell(1);
+  rig.panel.OnPressCell(1, MouseButton::Right, false);
+  rig.log.clear();
+  rig.panel.OnReleaseBackground(MouseButton::Right);
+  EXPECT_EQ(rig.log, EventLog{"panel menu"});
+  EXPECT_TRUE(rig.view.lastMenu[0].enabled);  // 定位图标
+  EXPECT_TRUE(rig.panel.State().menu.editSubmenu);
+
+  // Over an empty cell the path line empties: both are disabled, and a
+  // left release opens no menu.
+  rig.panel.OnPointerOverCell(2);
+  rig.log.clear();
+  rig.panel.OnReleaseBackground(MouseButton::Left);
+  EXPECT_TRUE(rig.log.empty());
+  EXPECT_FALSE(rig.panel.State().menu.iconCommands);
+  EXPECT_FALSE(rig.panel.State().menu.editSubmenu);
+  rig.panel.OnReleaseBackground(MouseButton::Right);
+  EXPECT_FALSE(rig.view.lastMenu[0].enabled);
+  EXPECT_FALSE(rig.view.lastMenu[3].enabled);  // 复制图标 under 编辑图标
+}
+
+TEST(LauncherGrid, HelpLineWhileTheGroupShownHasNoIcon) {
+  // A first start: no file, no group; the panel shows the help.
+  LauncherRig first;
+  first.panel.ApplyPanelSettings();
+  first.panel.RefillGroupList();
+  EXPECT_EQ(first.view.helpLine, kEmptyGroupHelp);
+  first.panel.OnPointerOverCell(5);
+  first.panel.OnDrop("", {"C:\\Tools\\ed.exe"});
+  EXPECT_EQ(first.view.helpLine, "");
+  EXPECT_EQ(first.Value("Label3", "5"), "C:\\Tools\\ed.exe");
+
+  // An icon on a later page alone, or a caption alone, is not an empty group.
+  LauncherRig rig(GroupsIni(3) + "[组2]\r\n40=C:\\far.exe\r\n[组3]\r\n7m=标题\r\n");
+  rig.panel.RefillGroupList();
+  EXPECT_EQ(rig.view.helpLine, kEmptyGroupHelp);
+  rig.panel.OnGroupButtonClicked(2);
+  EXPECT_EQ(rig.view.helpLine, "");
+  rig.panel.OnGroupButtonClicked(3);
+  EXPECT_EQ(rig.view.helpLine, "");
+  // Deleting the last icon brings it back.
+  LauncherRig one(GroupsIni(1) + "[组1]\r\n3=C:\\a.exe\r\n3m=甲\r\n");
+  one.panel.RefillGroupList();
+  one.panel.OnPointerOverCell(3);
+  one.panel.OnPressCell(3, MouseButton::Right, false);
+  one.dialogs.answers = {true};
+  one.panel.DeleteIcon();
+  EXPECT_EQ(one.view.helpLine, kEmptyGroupHelp);
+}
+
 TEST(PointerAndPress, APressThatCompletesAPendingEditDoesNotLaunch) {
   LauncherRig rig(GroupsIni(1) + "[组1]\r\n1=C:\\a.exe\r\n");
   rig.panel.RefillGroupList();

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Draws the program's icon (32x32 and 16x16, 32-bit) into shell/win/pelvane.ico."""
+"""Draws the program's icon (16 to 64 pixels, 32-bit) into shell/win/pelvane.ico."""
 import struct, sys
 
 def draw(size):
@@ -30,10 +30,12 @@ def bmp(size):
     mask = b'\0' * (mask_row * size)
     return header + data + mask
 
-images = [bmp(32), bmp(16)]
+# Every size the shell asks for from 100 to 200 percent, drawn for that size.
+sizes = (32, 16, 20, 24, 40, 48, 64)
+images = [bmp(s) for s in sizes]
 out = struct.pack('<HHH', 0, 1, len(images))
 offset = 6 + 16 * len(images)
-for size, img in zip((32, 16), images):
+for size, img in zip(sizes, images):
     out += struct.pack('<BBBBHHII', size, size, 0, 0, 1, 32, len(img), offset)
     offset += len(img)
 out += b''.join(images)

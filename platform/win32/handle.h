@@ -41,4 +41,14 @@ struct GdiObjectDeleter {
 template <typename T>
 using UniqueGdi = std::unique_ptr<std::remove_pointer_t<T>, GdiObjectDeleter>;
 
+// A COM interface pointer, released when it goes.
+template <typename T>
+struct ComRelease {
+  void operator()(T* p) const {
+    if (p) p->Release();
+  }
+};
+template <typename T>
+using ComPtr = std::unique_ptr<T, ComRelease<T>>;
+
 }  // namespace pelvane::win32

@@ -7,19 +7,11 @@
 
 #include <memory>
 
+#include "platform/win32/handle.h"
 #include "platform/win32/wide.h"
 
 namespace pelvane::win32 {
 namespace {
-
-template <typename T>
-struct ComRelease {
-  void operator()(T* p) const {
-    if (p) p->Release();
-  }
-};
-template <typename T>
-using ComPtr = std::unique_ptr<T, ComRelease<T>>;
 
 std::string LinkTarget(const std::wstring& path) {
   IShellLinkW* rawLink = nullptr;

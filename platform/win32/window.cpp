@@ -49,9 +49,8 @@ int Window::PixelsToTwips(int pixels) const { return MulDiv(pixels, kTwipsPerInc
 
 UniqueGdi<HFONT> Window::MakeFont(const wchar_t* face, int tenthsOfPoint, bool bold) const {
   const int height = -MulDiv(tenthsOfPoint, dpi_, 720);
-  return UniqueGdi<HFONT>(CreateFontW(height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
-                                      GB2312_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                                      DEFAULT_PITCH, face));
+  return UniqueGdi<HFONT>(CreateFontW(height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, GB2312_CHARSET,
+                                      OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, face));
 }
 
 bool Window::CreateWindowOf(const Class& windowClass, std::string_view caption, DWORD style, DWORD exStyle, int x,

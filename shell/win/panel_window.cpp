@@ -30,19 +30,94 @@ bool PanelWindow::Create() {
 
   const std::wstring className = Widen(kPanelClassName);
   const int dpi = WindowDpi(nullptr);
-  const int width = MulDiv(kPanelWidthTwips, dpi, 1440), height = MulDiv(kPanelHeightTwips, dpi, 1440);
-  return CreateWindowOf({className.c_str(), reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)}, kPanelCaption,
-                        WS_OVERLAPPEDWINDOW & ~WS_MAXIMIZEBOX, 0, CW_USEDEFAULT, CW_USEDEFAULT, width, height, owner_);
+  auto pixels = [](int twips, int atDpi) { return MulDiv(twips, atDpi, 1440); };
+  if (!CreateWindowOf({className.c_str(), reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)}, kPanelCaption,
+                      WS_OVERLAPPEDWINDOW & ~WS_MAXIMIZEBOX, 0, CW_USEDEFAULT, CW_USEDEFAULT,
+                      pixels(kPanelWidthTwips, dpi), pixels(kPanelHeightTwips, dpi), owner_)) {
+    return false;
+  }
+  // On a monitor of another DPI than the system's, the design size for it.
+  if (Dpi() != dpi) {
+    SetWindowPos(hwnd_, nullptr, 0, 0, pixels(kPanelWidthTwips, Dpi()), pixels(kPanelHeightTwips, Dpi()),
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  return true;
 }
 
 void PanelWindow::Show() {
+  const int before = sizeEvents_;
   ShowWindow(hwnd_, SW_SHOWNORMAL);
   UpdateWindow(hwnd_);
+  // The first showing counts as a resize even when the size did not change.
+  if (!shownOnce_ && sizeEvents_ == before && onResize_) onResize_(IsIconic(hwnd_) != FALSE);
+  shownOnce_ = true;
 }
 
 void PanelWindow::Hide() { ShowWindow(hwnd_, SW_HIDE); }
 
 void PanelWindow::Minimize() { ShowWindow(hwnd_, SW_MINIMIZE); }
+
+void PanelWindow::SetOpacity(int level) {
+  const LONG_PTR style = GetWindowLongPtrW(hwnd_, GWL_EXSTYLE);
+  if (!(style & WS_EX_LAYERED)) SetWindowLongPtrW(hwnd_, GWL_EXSTYLE, style | WS_EX_LAYERED);
+  SetLayeredWindowAttributes(hwnd_, 0, static_cast<BYTE>(level), LWA_ALPHA);
+}
+
+PanelPlace PanelWindow::PlaceOf(const RECT& r) const {
+  return {PixelsToTwips(r.left), PixelsToTwips(r.top), PixelsToTwips(r.right - r.left),
+          PixelsToTwips(r.bottom - r.top)};
+}
+
+PanelPlace PanelWindow::Place() {
+  RECT r{};
+  GetWindowRect(hwnd_, &r);
+  if (placeSet_ && EqualRect(&r, &rectOfPlaceSet_)) return *placeSet_;
+  return PlaceOf(r);
+}
+
+void PanelWindow::MoveTo(const PanelPlace& place) {
+  SetWindowPos(hwnd_, nullptr, TwipsToPixels(place.left), TwipsToPixels(place.top), 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  RECT r{};
+  GetWindowRect(hwnd_, &r);
+  const PanelPlace now = PlaceOf(r);
+  placeSet_ = PanelPlace{place.left, place.top, now.width, now.height};
+  rectOfPlaceSet_ = r;
+}
+
+PixelRect PanelWindow::WindowRect() {
+  RECT r{};
+  GetWindowRect(hwnd_, &r);
+  return {r.left, r.top, r.right, r.bottom};
+}
+
+PixelPoint PanelWindow::Pointer() {
+  POINT p{};
+  GetCursorPos(&p);
+  return {p.x, p.y};
+}
+
+int PanelWindow::ScreenWidth() { return PixelsToTwips(GetSystemMetrics(SM_CXSCREEN)); }
+
+bool PanelWindow::Minimized() { return IsIconic(hwnd_) != FALSE; }
+
+// The z-order changes without taking the keyboard from the window that has it.
+void PanelWindow::SetZOrder(ZOrder order) {
+  const HWND after = order == ZOrder::TopMost ? HWND_TOPMOST : order == ZOrder::NotTopMost ? HWND_NOTOPMOST : HWND_TOP;
+  constexpr UINT kKeep = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
+  SetWindowPos(hwnd_, after, 0, 0, 0, 0, kKeep);
+  // Some window managers keep an owned window top-most when no other normal
+  // window is there to go behind; without its owner for the moment it goes.
+  if (order == ZOrder::NotTopMost && owner_ && (GetWindowLongPtrW(hwnd_, GWL_EXSTYLE) & WS_EX_TOPMOST)) {
+    SetWindowLongPtrW(hwnd_, GWLP_HWNDPARENT, 0);
+    SetWindowPos(hwnd_, HWND_NOTOPMOST, 0, 0, 0, 0, kKeep);
+    SetWindowLongPtrW(hwnd_, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner_));
+  }
+}
+
+void PanelWindow::ShowTopMost() {
+  SetWindowPos(hwnd_, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW | SWP_NOACTIVATE);
+}
 
 LRESULT PanelWindow::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
   switch (msg) {
@@ -53,6 +128,10 @@ LRESULT PanelWindow::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
       return TRUE;
     case WM_ENDSESSION:
       if (wp) exit_.Exit();
+      return 0;
+    case WM_SIZE:
+      ++sizeEvents_;
+      if (onResize_) onResize_(wp == SIZE_MINIMIZED);
       return 0;
     default:
       return Window::HandleMessage(msg, wp, lp);

@@ -13,6 +13,13 @@ Program::Program()
       homePage_(settings_, shell_, registry_, clock_),
       startup_(StartupServices{settings_, fs_, env_, windowManager_, process_, homePage_, runFlags_}),
       panel_(startup_),
+      dropTarget_(launcherView_, launcher_),
+      placement_(PlacementServices{settings_, timers_, process_, desktop_, windowManager_, panel_}),
+      tray_(TrayServices{settings_, runFlags_, process_, dialogs_, homePage_, trayIcon_},
+            TrayOwners{placement_, taskEditor_, startup_}),
+      looks_(panel_, launcherView_),
+      appearance_(AppearanceServices{settings_, clock_, timers_, process_, dialogs_, looks_}, placement_, dropTarget_),
+      resize_(ResizeParts{settings_, runFlags_, process_, tray_, placement_, taskEditor_, appearance_}),
       runState_(settings_, panel_, tray_, placement_, startup_),
       hotkeys_(HotkeyServices{settings_, timers_, globalHotkeys_, input_, desktop_, windowManager_, shell_, fs_,
                               processes_, runFlags_},
@@ -24,7 +31,6 @@ Program::Program()
       taskActions_(TaskActionServices{taskRecords_, shell_, processes_, fileOperations_, power_, player_, fs_, env_,
                                       clock_, taskWindows_, settingsDialog_, startup_}),
       scheduler_(taskRecords_, taskActions_, clock_, timers_),
-      dropTarget_(launcherView_, launcher_),
       launcher_(
           launcher::LauncherServices{settings_, fs_, process_, shell_, sound_, links_, dialogs_, desktop_, player_},
           launcherView_,
@@ -44,11 +50,16 @@ bool Program::Start() {
   // First in line: whatever filters come later, every hotkey press passes here.
   panel_.AddFilter(&hotkeyFilter_);
   launcherView_.Attach(panel_.Handle(), &launcher_);
+  launcherView_.SetBackdrop(&looks_);
   panel_.AddFilter(&launcherView_);
+  panel_.AddFilter(&looks_);
+  trayIcon_.Attach(panel_.Handle(), &tray_);
+  panel_.AddFilter(&trayIcon_);
   dialogs_.SetOwner(panel_.Handle());
   timers_.StartOnce(kGroupButtonsDelayMs, [this] { launcher_.RefreshGroupButtons(); });
   const StartupParts parts{panel_, taskEditor_, appearance_, placement_, tray_, launcher_, hotkeys_, scheduler_};
   if (!startup_.Run(panelId, parts)) return false;
+  panel_.OnResize([this](bool minimized) { resize_.OnResize(minimized); });
   panel_.Show();
   return true;
 }

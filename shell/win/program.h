@@ -27,8 +27,14 @@
 #include "platform/win32/sound_win32.h"
 #include "platform/win32/task_services_win32.h"
 #include "shell/null_owners.h"
+#include "shell/panel_appearance.h"
+#include "shell/panel_placement.h"
+#include "shell/panel_resize.h"
 #include "shell/panel_run_state.h"
+#include "shell/panel_tray.h"
+#include "shell/win/panel_looks.h"
 #include "shell/win/panel_window.h"
+#include "shell/win/tray_icon.h"
 #include "tasks/scheduler.h"
 #include "tasks/win/task_windows_win.h"
 
@@ -63,9 +69,6 @@ class Program final {
   ShellLinks links_;
   Dialogs dialogs_;
   // Owners of the concerns whose windows are not built yet.
-  NullTray tray_;
-  NullPlacement placement_;
-  NullAppearance appearance_;
   NullSettingsDialog settingsDialog_;
   NullTaskEditor taskEditor_;
   NullGroupMenu groupMenu_;
@@ -75,8 +78,19 @@ class Program final {
   HomePage homePage_;
   RunFlags runFlags_;
   Startup startup_;
-  // The panel and what it does around a launch.
+  // The panel, the launcher's view on it and its drop target, which takes
+  // the launcher (a later member) as its own type.
   PanelWindow panel_;
+  LauncherView launcherView_;
+  DropTarget dropTarget_;
+  // The panel's place, tray, looks and resizing, and what it does around a
+  // launch.
+  Placement placement_;
+  TrayIcon trayIcon_;
+  PanelTray tray_;
+  PanelLooks looks_;
+  PanelAppearance appearance_;
+  PanelResize resize_;
   PanelRunState runState_;
   // Hotkeys.
   HotkeyDispatcher hotkeys_;
@@ -89,8 +103,6 @@ class Program final {
   TaskActions taskActions_;
   Scheduler scheduler_;
   // The launcher on the panel.
-  LauncherView launcherView_;
-  DropTarget dropTarget_;
   launcher::LauncherPanel launcher_;
 };
 

@@ -590,14 +590,7 @@ std::optional<launcher::MenuCommand> LauncherView::ShowPanelMenu(const std::vect
     const UINT flags = MF_STRING | (item.enabled ? MF_ENABLED : MF_GRAYED) | (item.checked ? MF_CHECKED : 0);
     AppendMenuW(into, flags, kFirstId + i, Widen(item.caption).c_str());
   }
-  POINT at{};
-  GetCursorPos(&at);
-  // Menus of a window that is not in front close again at once.
-  SetForegroundWindow(panel_);
-  const UINT chosen = static_cast<UINT>(
-      TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, at.x, at.y, 0, panel_, nullptr));
-  PostMessageW(panel_, WM_NULL, 0, 0);
-  DestroyMenu(menu);  // destroys the sub-menu with it
+  const UINT chosen = TrackMenuAtPointer(menu, panel_);
   if (chosen < kFirstId || chosen - kFirstId >= items.size()) return std::nullopt;
   return items[chosen - kFirstId].command;
 }

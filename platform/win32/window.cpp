@@ -31,6 +31,19 @@ int WindowDpi(HWND hwnd) {
   return ScreenDpi();
 }
 
+UINT TrackMenuAtPointer(HMENU menu, HWND owner) {
+  POINT at{};
+  GetCursorPos(&at);
+  // A menu of a window that is not in front would not close when the user
+  // clicks elsewhere.
+  SetForegroundWindow(owner);
+  const UINT chosen = static_cast<UINT>(
+      TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, at.x, at.y, 0, owner, nullptr));
+  PostMessageW(owner, WM_NULL, 0, 0);
+  DestroyMenu(menu);  // and its sub-menus
+  return chosen;
+}
+
 Window::~Window() {
   if (hwnd_) DestroyWindow(hwnd_);
 }

@@ -20,6 +20,10 @@ HICON ProgramIcon();
 // otherwise the screen's.
 int WindowDpi(HWND hwnd);
 
+// Pops the menu up at the pointer for `owner` and destroys it; the id of
+// the item chosen, 0 for none.
+UINT TrackMenuAtPointer(HMENU menu, HWND owner);
+
 class Window {
  public:
   virtual ~Window();

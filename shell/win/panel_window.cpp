@@ -1,5 +1,7 @@
 #include "shell/win/panel_window.h"
 
+#include <vector>
+
 #include "core/startup.h"
 #include "platform/win32/wide.h"
 #include "shell/panel_geometry.h"
@@ -104,19 +106,38 @@ bool PanelWindow::Minimized() { return IsIconic(hwnd_) != FALSE; }
 // The z-order changes without taking the keyboard from the window that has it.
 void PanelWindow::SetZOrder(ZOrder order) {
   const HWND after = order == ZOrder::TopMost ? HWND_TOPMOST : order == ZOrder::NotTopMost ? HWND_NOTOPMOST : HWND_TOP;
-  constexpr UINT kKeep = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
-  SetWindowPos(hwnd_, after, 0, 0, 0, 0, kKeep);
-  // Some window managers keep an owned window top-most when no other normal
-  // window is there to go behind; without its owner for the moment it goes.
-  if (order == ZOrder::NotTopMost && owner_ && (GetWindowLongPtrW(hwnd_, GWL_EXSTYLE) & WS_EX_TOPMOST)) {
-    SetWindowLongPtrW(hwnd_, GWLP_HWNDPARENT, 0);
-    SetWindowPos(hwnd_, HWND_NOTOPMOST, 0, 0, 0, 0, kKeep);
-    SetWindowLongPtrW(hwnd_, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner_));
-  }
+  PlaceInZOrder(after, 0);
 }
 
-void PanelWindow::ShowTopMost() {
-  SetWindowPos(hwnd_, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW | SWP_NOACTIVATE);
+void PanelWindow::ShowTopMost() { PlaceInZOrder(HWND_TOPMOST, SWP_SHOWWINDOW); }
+
+void PanelWindow::PlaceInZOrder(HWND after, UINT flags) {
+  flags |= SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
+  SetWindowPos(hwnd_, after, 0, 0, 0, 0, flags);
+  if (after == HWND_TOP) return;
+  const bool wanted = after == HWND_TOPMOST;
+  if (((GetWindowLongPtrW(hwnd_, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0) == wanted) return;
+  // Some window managers place a window that owns others, or is owned,
+  // among its relatives and leave its top-most attribute as it was. The
+  // relations are set aside for the moment, so the change takes.
+  struct Relatives {
+    HWND owner;
+    std::vector<HWND> owned;
+  } relatives{hwnd_, {}};
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND window, LPARAM lp) {
+        auto* r = reinterpret_cast<Relatives*>(lp);
+        if (GetWindow(window, GW_OWNER) == r->owner) r->owned.push_back(window);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&relatives));
+  const std::vector<HWND>& owned = relatives.owned;
+  for (HWND window : owned) SetWindowLongPtrW(window, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner_));
+  SetWindowLongPtrW(hwnd_, GWLP_HWNDPARENT, 0);
+  SetWindowPos(hwnd_, after, 0, 0, 0, 0, flags);
+  SetWindowLongPtrW(hwnd_, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner_));
+  for (HWND window : owned) SetWindowLongPtrW(window, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(hwnd_));
 }
 
 LRESULT PanelWindow::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {

@@ -49,6 +49,7 @@ class PanelWindow final : public Window, public PanelFrame, public PlacementView
  private:
   LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp) override;
   PanelPlace PlaceOf(const RECT& r) const;
+  void PlaceInZOrder(HWND after, UINT flags);
 
   ProgramExit& exit_;
   HWND owner_ = nullptr;  // hidden owner: keeps the panel off the taskbar

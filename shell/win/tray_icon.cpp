@@ -66,15 +66,8 @@ std::optional<TrayCommand> TrayIcon::ShowMenu() {
   HMENU menu = CreatePopupMenu();
   AppendMenuW(menu, MF_STRING, kMenuClose, kTrayMenuClose);
   AppendMenuW(menu, MF_STRING, kMenuAbout, kTrayMenuAbout);
-  POINT at{};
-  GetCursorPos(&at);
-  // A menu of a window that is not in front would not close when the user
-  // clicks elsewhere.
-  SetForegroundWindow(panel_);
-  const UINT chosen = static_cast<UINT>(
-      TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, at.x, at.y, 0, panel_, nullptr));
-  PostMessageW(panel_, WM_NULL, 0, 0);
-  DestroyMenu(menu);
+  const UINT chosen = TrackMenuAtPointer(menu, panel_);
+  // Then the panel comes to the foreground.
   SetForegroundWindow(panel_);
   if (chosen == kMenuClose) return TrayCommand::Close;
   if (chosen == kMenuAbout) return TrayCommand::About;

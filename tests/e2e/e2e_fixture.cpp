@@ -7,7 +7,6 @@ namespace pelvane_test {
 
 using namespace pelvane;
 
-
 namespace {
 std::string Env(const char* name) {
   const char* v = std::getenv(name);
@@ -50,6 +49,31 @@ void PelvaneE2e::ClickClose(HWND panel) {
   POINT p{};
   ASSERT_TRUE(FindNonClientPoint(panel, HTCLOSE, p)) << "no close button on the panel";
   Click(p.x, p.y);
+}
+
+HWND PelvaneE2e::WaitForMenu(DWORD pid) {
+  HWND menu = nullptr;
+  WaitFor(
+      [&] {
+        const auto menus = WindowsOf(pid, L"#32768", true);
+        menu = menus.empty() ? nullptr : menus[0];
+        return menu != nullptr;
+      },
+      5000);
+  return menu;
+}
+
+POINT PelvaneE2e::PanelPoint(HWND panel, const TwipRect& r, int dpi) {
+  POINT p{TwipsToPixels(r.left + r.width / 2, dpi), TwipsToPixels(r.top + r.height / 2, dpi)};
+  ClientToScreen(panel, &p);
+  return p;
+}
+
+COLORREF PelvaneE2e::ScreenPixel(POINT at) {
+  HDC screen = GetDC(nullptr);
+  const COLORREF c = GetPixel(screen, at.x, at.y);
+  ReleaseDC(nullptr, screen);
+  return c;
 }
 
 std::vector<std::string> PelvaneE2e::BrowserVisits() const { return ReadLogLines(browserLog_); }

@@ -8,9 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "core/twips.h"
 #include "tests/support/win_support.h"
 
 namespace pelvane_test {
+
+using pelvane::TwipRect;
 
 class PelvaneE2e : public ::testing::Test {
  protected:
@@ -32,6 +35,13 @@ class PelvaneE2e : public ::testing::Test {
   HWND WaitForPanel(const Child& child, int timeoutMs = 15000);
   // Closes the panel with a click on its title-bar close button.
   void ClickClose(HWND panel);
+
+  // The menu window of a process once it shows, or null after five seconds.
+  static HWND WaitForMenu(DWORD pid);
+  // The screen point at the centre of a place given in twips on the panel's
+  // client area, at the DPI the panel runs at.
+  static POINT PanelPoint(HWND panel, const TwipRect& place, int dpi = 96);
+  static COLORREF ScreenPixel(POINT at);
 
   std::vector<std::string> BrowserVisits() const;
   std::vector<std::string> MarkerRuns() const;

@@ -13,8 +13,10 @@ TEST_F(Hotkeys, WebAddressPathHideShowAndQuitFromSectionHot) {
   CreateDirectoryW((Folder() + L"\\tools").c_str(), nullptr);
   const std::wstring marker = Folder() + L"\\tools\\marker.exe";
   ASSERT_TRUE(CopyFileW(MarkerProgram().c_str(), marker.c_str(), FALSE));
+  // S=0: a missing S would start the panel in the tray state, where the
+  // first press of hide/show shows it.
   WriteIni(
-      "[TOLV]\r\nPelvane=1\r\nPelvane1=1\r\nPelvane2=1\r\n"
+      "[TOLV]\r\nPelvane=1\r\nPelvane1=1\r\nPelvane2=1\r\nS=0\r\n"
       "[HOT]\r\nALL=4\r\n"
       "1n=Alt + Ctrl + F5\r\n1v=网页\r\n1m=Ctrl+Alt\r\n1c=116\r\n1p=http://example.test/热键\r\n1e=1\r\n"
       "2n=Alt + Ctrl + F6\r\n2v=标记\r\n2m=Ctrl+Alt\r\n2c=117\r\n2p=" +

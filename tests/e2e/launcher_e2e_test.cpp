@@ -52,15 +52,7 @@ class Launcher : public PelvaneE2e {
     WriteIni(ini);
   }
 
-  // Screen point at the centre of a control placed in twips on the panel.
-  POINT Centre(HWND panel, const launcher::TwipRect& r) {
-    HDC dc = GetDC(nullptr);
-    const int dpiX = GetDeviceCaps(dc, LOGPIXELSX), dpiY = GetDeviceCaps(dc, LOGPIXELSY);
-    ReleaseDC(nullptr, dc);
-    POINT p{TwipsToPixels(r.left + r.width / 2, dpiX), TwipsToPixels(r.top + r.height / 2, dpiY)};
-    ClientToScreen(panel, &p);
-    return p;
-  }
+  POINT Centre(HWND panel, const launcher::TwipRect& r) { return PanelPoint(panel, r); }
   void ClickAt(HWND panel, const launcher::TwipRect& r) {
     const POINT p = Centre(panel, r);
     Click(p.x, p.y);
@@ -121,19 +113,6 @@ TEST_F(Launcher, GroupsPagesAndLaunchingWithTheMouse) {
 
   ClickClose(panel);
   EXPECT_TRUE(pelvane.WaitExit(10000));
-}
-
-// The menu window of this process, once it shows.
-HWND WaitForMenu(DWORD pid) {
-  HWND menu = nullptr;
-  WaitFor(
-      [&] {
-        const auto menus = WindowsOf(pid, L"#32768", true);
-        menu = menus.empty() ? nullptr : menus[0];
-        return menu != nullptr;
-      },
-      5000);
-  return menu;
 }
 
 HWND WaitForQuestion(DWORD pid) {

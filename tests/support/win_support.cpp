@@ -1,10 +1,12 @@
 #include "tests/support/win_support.h"
 
+#include <ole2.h>
 #include <shellapi.h>
+#include <shlobj.h>
 #include <wincodec.h>
 
 #include <initializer_list>
-
+#include <thread>
 
 namespace pelvane_test {
 
@@ -209,7 +211,7 @@ BOOL CALLBACK CollectWindow(HWND hwnd, LPARAM lp) {
   auto* s = reinterpret_cast<EnumState*>(lp);
   DWORD pid = 0;
   GetWindowThreadProcessId(hwnd, &pid);
-  if (pid != s->pid) return TRUE;
+  if (s->pid != 0 && pid != s->pid) return TRUE;
   if (s->visibleOnly && !IsWindowVisible(hwnd)) return TRUE;
   if (!s->className.empty()) {
     wchar_t name[256] = {};
@@ -263,14 +265,99 @@ void MoveMouse(int x, int y) {
   Sleep(50);
 }
 
+void MouseButton(int x, int y, bool down, bool right) {
+  INPUT in = MouseInput(x, y,
+                        down ? (right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN)
+                             : (right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP));
+  SendInput(1, &in, sizeof in);
+  Sleep(50);
+}
+
 void Click(int x, int y, bool right) {
   MoveMouse(x, y);
-  INPUT in[2] = {MouseInput(x, y, right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN),
-                 MouseInput(x, y, right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP)};
-  SendInput(1, &in[0], sizeof(INPUT));
-  Sleep(50);
-  SendInput(1, &in[1], sizeof(INPUT));
-  Sleep(50);
+  MouseButton(x, y, true, right);
+  MouseButton(x, y, false, right);
+}
+
+IDataObject* ShellDataObject(const std::wstring& folderPath, const std::wstring& name) {
+  IShellFolder* desktop = nullptr;
+  if (FAILED(SHGetDesktopFolder(&desktop))) return nullptr;
+  PIDLIST_RELATIVE folderId = nullptr;
+  IShellFolder* folder = nullptr;
+  IDataObject* data = nullptr;
+  std::wstring path = folderPath;
+  if (SUCCEEDED(desktop->ParseDisplayName(nullptr, nullptr, path.data(), nullptr, &folderId, nullptr)) &&
+      SUCCEEDED(desktop->BindToObject(folderId, nullptr, IID_IShellFolder, reinterpret_cast<void**>(&folder)))) {
+    std::wstring child = name;
+    PIDLIST_RELATIVE childId = nullptr;
+    if (SUCCEEDED(folder->ParseDisplayName(nullptr, nullptr, child.data(), nullptr, &childId, nullptr))) {
+      PCUITEMID_CHILD items[] = {reinterpret_cast<PCUITEMID_CHILD>(childId)};
+      folder->GetUIObjectOf(nullptr, 1, items, IID_IDataObject, nullptr, reinterpret_cast<void**>(&data));
+      CoTaskMemFree(childId);
+    }
+    folder->Release();
+  }
+  if (folderId) CoTaskMemFree(folderId);
+  desktop->Release();
+  return data;
+}
+
+namespace {
+
+// The source side of a drag: it goes on while the left button is held.
+class ButtonDropSource final : public IDropSource {
+ public:
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** object) override {
+    if (riid == IID_IUnknown || riid == IID_IDropSource) {
+      *object = static_cast<IDropSource*>(this);
+      return S_OK;
+    }
+    *object = nullptr;
+    return E_NOINTERFACE;
+  }
+  ULONG STDMETHODCALLTYPE AddRef() override { return 1; }
+  ULONG STDMETHODCALLTYPE Release() override { return 1; }
+  HRESULT STDMETHODCALLTYPE QueryContinueDrag(BOOL escape, DWORD keys) override {
+    if (escape) return DRAGDROP_S_CANCEL;
+    return (keys & MK_LBUTTON) ? S_OK : DRAGDROP_S_DROP;
+  }
+  HRESULT STDMETHODCALLTYPE GiveFeedback(DWORD) override { return DRAGDROP_S_USEDEFAULTCURSORS; }
+};
+
+}  // namespace
+
+DWORD DragFileTo(const std::wstring& file, POINT from, POINT to) {
+  const size_t slash = file.find_last_of(L'\\');
+  IDataObject* data = ShellDataObject(file.substr(0, slash), file.substr(slash + 1));
+  if (!data) return DROPEFFECT_NONE;
+  // The drag starts with the button pressed on a window of this thread, as
+  // on the file manager's list: the press and what follows come here.
+  HWND grip = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, L"STATIC", L"", WS_POPUP | WS_VISIBLE, from.x - 20,
+                              from.y - 20, 40, 40, nullptr, nullptr, nullptr, nullptr);
+  MoveMouse(from.x, from.y);
+  MouseButton(from.x, from.y, true);
+  MSG msg;
+  for (int i = 0; i < 40 && GetKeyState(VK_LBUTTON) >= 0; ++i) {
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+    Sleep(25);
+  }
+  // The pointer travels to the target and lets go while the drag loop runs here.
+  std::thread hand([&] {
+    Sleep(300);
+    for (int step = 1; step <= 10; ++step) {
+      MoveMouse(from.x + (to.x - from.x) * step / 10, from.y + (to.y - from.y) * step / 10);
+      Sleep(50);
+    }
+    Sleep(300);
+    MouseButton(to.x, to.y, false);
+  });
+  ButtonDropSource source;
+  DWORD effect = DROPEFFECT_NONE;
+  const HRESULT result = DoDragDrop(data, &source, DROPEFFECT_COPY | DROPEFFECT_LINK, &effect);
+  hand.join();
+  data->Release();
+  if (grip) DestroyWindow(grip);
+  return result == DRAGDROP_S_DROP ? effect : DROPEFFECT_NONE;
 }
 
 void PressKeys(const std::vector<WORD>& keys) {
@@ -344,8 +431,8 @@ bool SaveScreenshot(const std::wstring& pngPath) {
       SUCCEEDED(encoder->CreateNewFrame(&frame, &options)) && SUCCEEDED(frame->Initialize(options)) &&
       SUCCEEDED(frame->SetSize(static_cast<UINT>(w), static_cast<UINT>(h))) &&
       SUCCEEDED(frame->SetPixelFormat(&format)) && IsEqualGUID(format, GUID_WICPixelFormat24bppBGR) &&
-      SUCCEEDED(frame->WritePixels(static_cast<UINT>(h), stride, stride * static_cast<UINT>(h),
-                                   static_cast<BYTE*>(bits))) &&
+      SUCCEEDED(
+          frame->WritePixels(static_cast<UINT>(h), stride, stride * static_cast<UINT>(h), static_cast<BYTE*>(bits))) &&
       SUCCEEDED(frame->Commit()) && SUCCEEDED(encoder->Commit())) {
     ok = true;
   }

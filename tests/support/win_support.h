@@ -3,6 +3,8 @@
 #pragma once
 
 #include <windows.h>
+// After windows.h, which it needs.
+#include <objidl.h>
 
 #include <functional>
 #include <map>
@@ -63,15 +65,24 @@ class Child {
 Child Launch(const std::wstring& exe, const std::wstring& workingDir,
              const std::map<std::wstring, std::wstring>& env = {}, const std::wstring& arguments = L"");
 
-// Top-level windows of a process with the given class ("" for any).
+// Top-level windows of a process (0 for any) with the given class ("" for any).
 std::vector<HWND> WindowsOf(DWORD pid, const std::wstring& className, bool visibleOnly);
 HWND WaitForWindow(DWORD pid, const std::wstring& className, int timeoutMs = 15000);
 std::wstring WindowText(HWND hwnd);
 
 // Real input through the system's input queue.
 void MoveMouse(int x, int y);
+void MouseButton(int x, int y, bool down, bool right = false);
 void Click(int x, int y, bool right = false);
 void PressKeys(const std::vector<WORD>& keys);  // all down in order, then up in reverse
+
+// The shell's own data object for a file, as a drag from the file manager
+// offers it (the caller releases it); null when the shell does not know it.
+IDataObject* ShellDataObject(const std::wstring& folderPath, const std::wstring& name);
+// Drags the file with the real mouse from `from` to `to` and drops it there,
+// through the system's drag and drop; needs OLE on the calling thread. The
+// effect the target reported, DROPEFFECT_NONE when nothing took the drop.
+DWORD DragFileTo(const std::wstring& file, POINT from, POINT to);
 
 // Screen coordinates of a non-client part (HTCLOSE, HTCAPTION...) of a window.
 bool FindNonClientPoint(HWND hwnd, LRESULT hit, POINT& where);

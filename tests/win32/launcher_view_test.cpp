@@ -68,30 +68,6 @@ TEST(ShellLinks, ShortcutsAndInternetShortcutsAreResolved) {
   EXPECT_EQ(links.Target(""), "");
 }
 
-// The shell's own data object for a file, as a drag from the file manager offers it.
-IDataObject* ShellDataObject(const std::wstring& folderPath, const std::wstring& name) {
-  IShellFolder* desktop = nullptr;
-  if (FAILED(SHGetDesktopFolder(&desktop))) return nullptr;
-  PIDLIST_RELATIVE folderId = nullptr;
-  IShellFolder* folder = nullptr;
-  IDataObject* data = nullptr;
-  std::wstring path = folderPath;
-  if (SUCCEEDED(desktop->ParseDisplayName(nullptr, nullptr, path.data(), nullptr, &folderId, nullptr)) &&
-      SUCCEEDED(desktop->BindToObject(folderId, nullptr, IID_IShellFolder, reinterpret_cast<void**>(&folder)))) {
-    std::wstring child = name;
-    PIDLIST_RELATIVE childId = nullptr;
-    if (SUCCEEDED(folder->ParseDisplayName(nullptr, nullptr, child.data(), nullptr, &childId, nullptr))) {
-      PCUITEMID_CHILD items[] = {reinterpret_cast<PCUITEMID_CHILD>(childId)};
-      folder->GetUIObjectOf(nullptr, 1, items, IID_IDataObject, nullptr, reinterpret_cast<void**>(&data));
-      CoTaskMemFree(childId);
-    }
-    folder->Release();
-  }
-  if (folderId) CoTaskMemFree(folderId);
-  desktop->Release();
-  return data;
-}
-
 class QuietProcess : public platform::Process {
  public:
   void ExitNow() override {}

@@ -3,11 +3,11 @@
 // runs two minutes, and a record added to the file reads back as written.
 #include <string>
 
+#include "core/slots.h"
 #include "fuzz/fuzz_check.h"
 #include "hotkeys/hotkey_dispatcher.h"
-#include "tests/fakes/hotkey_rig.h"
-#include "tests/fakes/idle_hotkey_host.h"
-#include "tests/unit/task_world.h"
+#include "tests/rigs/hotkey_rig.h"
+#include "tests/rigs/task_world.h"
 
 namespace pelvane {
 namespace {
@@ -16,8 +16,8 @@ namespace {
 constexpr int kMostPresses = 32;
 
 void Hotkeys(const std::string& file) {
-  fakes::HotkeyRig<fakes::IdleHotkeyHost> rig;
-  rig.fs.Put(fakes::kRigIni, file);
+  pelvane_test::HotkeyRig rig;
+  rig.fs.Put(pelvane_test::kRigIni, file);
   rig.dispatcher.SetPanel(0x1234);
   rig.dispatcher.StartRegistration();
   rig.timers.Advance(kRegistrationPeriodMs);
@@ -44,12 +44,12 @@ void Hotkeys(const std::string& file) {
 }
 
 void Tasks(const std::string& file) {
-  testing_tasks::TaskWorld world;
-  world.fs.Put(testing_tasks::kIni, file);
+  pelvane_test::TaskWorld world;
+  world.fs.Put(pelvane_test::kIni, file);
   world.Start();
   world.RunFor(125);
   const int free = world.records.AllocateNumber();
-  FUZZ_CHECK(free >= 0 && free <= kLastTaskNumber);
+  FUZZ_CHECK(free >= 0 && free <= kSlotCount);
   if (free > 0) FUZZ_CHECK(!world.records.InUse(free));
 }
 

@@ -8,7 +8,7 @@
 namespace pelvane::e2e {
 namespace {
 
-using namespace testing_support;
+using namespace pelvane_test;
 
 const std::string kVisitsDone = "[TOLV]\r\nPelvane=1\r\nPelvane1=1\r\nPelvane2=1\r\nS=0\r\n";
 

@@ -9,7 +9,7 @@
 namespace pelvane::e2e {
 namespace {
 
-using namespace testing_support;
+using namespace pelvane_test;
 
 constexpr std::size_t kTextLength = 200 * 1024;
 

@@ -12,7 +12,7 @@
 namespace pelvane {
 namespace {
 
-using namespace testing_support;
+using namespace pelvane_test;
 
 constexpr int kRounds = 200;  // half of them with the file held
 

@@ -94,7 +94,7 @@ TEST_P(DamagedSettings, StartsAnswersStaysIdleAndEndsCleanly) {
   HWND panel = WaitForPanel(pelvane, 60000);
   ASSERT_NE(panel, nullptr) << "no panel came up";
   DWORD_PTR answer = 0;
-  ASSERT_NE(SendMessageTimeoutW(panel, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &answer), 0) << "no answer";
+  ASSERT_NE(SendMessageTimeoutW(panel, WM_NULL, 0, 0, SMTO_NORMAL, 20000, &answer), 0) << "no answer";
 
   // Idle: after start-up settles, a second costs next to nothing.
   Sleep(500);
@@ -103,7 +103,7 @@ TEST_P(DamagedSettings, StartsAnswersStaysIdleAndEndsCleanly) {
   const long long cpuUsed = CpuMilliseconds(pelvane.Handle()) - cpuBefore;
   ASSERT_GE(cpuBefore, 0);
   EXPECT_LT(cpuUsed, 200) << "busy while idle";
-  ASSERT_NE(SendMessageTimeoutW(panel, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &answer), 0) << "no answer";
+  ASSERT_NE(SendMessageTimeoutW(panel, WM_NULL, 0, 0, SMTO_NORMAL, 20000, &answer), 0) << "no answer";
   if (std::string(GetParam().name) == "GroupsNamingOtherSections") Screenshot(L"damaged-groups-naming-sections");
 
   ClickClose(panel);

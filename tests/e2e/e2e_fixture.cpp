@@ -7,7 +7,6 @@ namespace pelvane_test {
 
 using namespace pelvane;
 
-
 namespace {
 std::string Env(const char* name) {
   const char* v = std::getenv(name);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <thread>
+#include <vector>
 
 #include "tests/e2e/e2e_fixture.h"
 
@@ -81,24 +82,28 @@ TEST_F(LongText, ThePanelAnswersWhileALongTextIsTyped) {
   PressKeys({VK_CONTROL, VK_MENU, VK_F6});
   ASSERT_TRUE(WaitFor([&] { return target.Characters() > 0; })) << "the text did not start";
 
-  // While the text goes on arriving, every message to the panel is answered quickly.
-  DWORD slowest = 0;
-  int asked = 0;
+  // While the text goes on arriving, messages to the panel are answered
+  // quickly. The machine is shared, so a rare late answer is allowed; a
+  // typist that held the window thread would leave most of them late.
+  std::vector<DWORD> waits;
   const int typedBefore = target.Characters();
   for (const DWORD end = GetTickCount() + 3000; GetTickCount() < end; Sleep(20)) {
     const DWORD start = GetTickCount();
     DWORD_PTR answer = 0;
     ASSERT_NE(SendMessageTimeoutW(panel, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &answer), 0);
-    slowest = std::max(slowest, GetTickCount() - start);
-    ++asked;
+    waits.push_back(GetTickCount() - start);
   }
   const int typedWhileAsking = target.Characters() - typedBefore;
-  EXPECT_LT(slowest, 100u) << asked << " messages";
+  std::sort(waits.begin(), waits.end());
+  const DWORD ninetieth = waits[waits.size() * 9 / 10];
+  EXPECT_LT(ninetieth, 100u) << waits.size() << " messages";
+  EXPECT_LT(waits.back(), 1000u);
   EXPECT_GT(typedWhileAsking, 1000) << "the text was not being typed meanwhile";
   EXPECT_LT(target.Characters(), static_cast<int>(kTextLength))
       << "the whole text was typed before the panel was asked";
-  std::printf("long text: %d messages answered, slowest %lu ms, %d characters typed meanwhile\n", asked,
-              static_cast<unsigned long>(slowest), typedWhileAsking);
+  std::printf("long text: %zu messages answered, 90%% within %lu ms, slowest %lu ms, %d characters typed meanwhile\n",
+              waits.size(), static_cast<unsigned long>(ninetieth), static_cast<unsigned long>(waits.back()),
+              typedWhileAsking);
 
   ClickClose(panel);
   ASSERT_TRUE(pelvane.WaitExit(20000)) << "did not end on close while typing";

@@ -4,19 +4,23 @@
 # profile API, one user action against one plain write, and the program's
 # start-up time and memory against a floor program and a minimal window
 # program, with the full settings file of a heavy user and an almost empty
-# one. Figures are ratios from one run: the machines are shared and noisy,
-# so absolute times mean little.
+# one, and the running panel's processor time while idle in run states "2"
+# and "4" against the minimal window program. Figures are ratios from one
+# run: the machines are shared and noisy, so absolute times mean little.
 set -euo pipefail
 # Options: --trace also runs the traced build and prints the time and memory
-# at each of its marks; --runs N sets the start-up runs (default 7).
+# at each of its marks; --runs N sets the start-up runs (default 7); --idle N
+# the idle seconds each program is measured over (default 60).
 trace=
 runs_startup=7
 runs_writes=15
+idle_seconds=60
 while [ $# -gt 0 ]; do
   case "$1" in
     --trace) trace=1 ;;
     --runs) runs_startup="$2"; shift ;;
-    *) echo "usage: tools/bench.sh [--trace] [--runs N]" >&2; exit 2 ;;
+    --idle) idle_seconds="$2"; shift ;;
+    *) echo "usage: tools/bench.sh [--trace] [--runs N] [--idle N]" >&2; exit 2 ;;
   esac
   shift
 done
@@ -62,3 +66,9 @@ fi
 # the benchmark for today).
 "$PELVANE_WINE" reg add 'HKCU\Software\Classes\CLSID\{7C8959DE-4076-4CF9-AAF3-2500EA8B701F}\Pelvane' /ve /d 1.2 /f >/dev/null 2>&1
 "$PELVANE_WINE" "$build/win64/bench/win32/startup_bench.exe" "$(wine_path "$run")" "$runs_startup" ${trace:+trace}
+
+echo "== the running panel's processor time while idle, against a minimal window program (under Wine)"
+idle="$build/bench-idle"
+rm -rf "$idle" && mkdir -p "$idle"
+cp "$build/win64/shell/pelvane.exe" "$build/win64/bench/win32/minimal_window.exe" "$idle/"
+nice -n 10 "$PELVANE_WINE" "$build/win64/bench/win32/idle_cpu_bench.exe" "$(wine_path "$idle")" "$idle_seconds"

@@ -144,6 +144,11 @@ int LauncherView::CellAt(POINT client) const {
 }
 
 bool LauncherView::Filter(HWND, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
+  if (msg == WM_DPICHANGED) {
+    // The window base takes the suggested place, which resizes the panel.
+    OnDpiChanged(HIWORD(wp));
+    return false;
+  }
   if (!logic_) return false;
   const POINT p{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
   result = 0;
@@ -171,10 +176,6 @@ bool LauncherView::Filter(HWND, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result)
       return true;
     case WM_SIZE:
       Layout();
-      return false;
-    case WM_DPICHANGED:
-      // The window base takes the suggested place, which resizes the panel.
-      OnDpiChanged(HIWORD(wp));
       return false;
     case WM_SETCURSOR:
       if (LOWORD(lp) != HTCLIENT || reinterpret_cast<HWND>(wp) != panel_) return false;

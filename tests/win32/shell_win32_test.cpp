@@ -94,6 +94,24 @@ TEST(PanelWindow, PlaceInTwipsZOrderOpacityAndResizes) {
   EXPECT_FALSE(resizes.back());
 }
 
+// Moved to a monitor of 144 dpi: the panel takes the suggested place, its
+// twips convert at the new DPI and the launcher's view follows.
+TEST(PanelWindow, DpiChangeTakesTheSuggestedPlaceAndTheViewFollows) {
+  FakeProgramExit exit;
+  win32::PanelWindow panel(exit);
+  ASSERT_TRUE(panel.Create());
+  win32::LauncherView view;
+  panel.AddFilter(&view);
+  ASSERT_EQ(panel.Dpi(), 96);
+  RECT suggested{40, 30, 40 + 917, 30 + 585};
+  SendMessageW(panel.Handle(), WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
+  EXPECT_EQ(panel.Dpi(), 144);
+  EXPECT_EQ(panel.WindowRect(), (PixelRect{40, 30, 40 + 917, 30 + 585}));
+  EXPECT_EQ(panel.Place(), (PanelPlace{400, 300, 9170, 5850}));
+  EXPECT_EQ(view.Dpi(), 144);
+  EXPECT_EQ(view.IconPixels(), 48);
+}
+
 // Whether the shell has the icon: only an icon that is there can be changed.
 bool IconThere(HWND panel) {
   NOTIFYICONDATAW data{};

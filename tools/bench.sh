@@ -67,8 +67,18 @@ fi
 "$PELVANE_WINE" reg add 'HKCU\Software\Classes\CLSID\{7C8959DE-4076-4CF9-AAF3-2500EA8B701F}\Pelvane' /ve /d 1.2 /f >/dev/null 2>&1
 "$PELVANE_WINE" "$build/win64/bench/win32/startup_bench.exe" "$(wine_path "$run")" "$runs_startup" ${trace:+trace}
 
-echo "== the running panel's processor time while idle, against a minimal window program (under Wine)"
+echo "== the running panel's processor time over $idle_seconds idle seconds, against a minimal window program (under Wine)"
+# shellcheck source=tools/idle_cpu.sh
+source tools/idle_cpu.sh
 idle="$build/bench-idle"
 rm -rf "$idle" && mkdir -p "$idle"
 cp "$build/win64/shell/pelvane.exe" "$build/win64/bench/win32/minimal_window.exe" "$idle/"
-nice -n 10 "$PELVANE_WINE" "$build/win64/bench/win32/idle_cpu_bench.exe" "$(wine_path "$idle")" "$idle_seconds"
+# The pointer rests in a corner, away from the panel, as when nobody uses it.
+xdotool mousemove 1000 740 >/dev/null 2>&1 || true
+read -r min_ms min_srv < <(idle_cpu_measure "$idle" minimal_window.exe "$idle_seconds")
+for state in 2 4; do
+  "$PELVANE_WINE" "$build/win64/bench/win32/full_settings_file.exe" "$(wine_path "$idle/TOLV.INI")" "$state"
+  read -r ms srv < <(idle_cpu_measure "$idle" pelvane.exe "$idle_seconds")
+  echo "run state \"$state\": panel ${ms} ms, wine server ${srv} ms; minimal window ${min_ms} ms, wine server ${min_srv} ms;" \
+    "ratio of the panel to the minimal window (at least 10 ms): $(awk -v a="$ms" -v b="$min_ms" 'BEGIN { printf "%.1f", a / (b > 10 ? b : 10) }')"
+done

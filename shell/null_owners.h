@@ -49,20 +49,6 @@ class NullTaskEditor final : public TaskEditor {
   void Rescale() override {}
 };
 
-class NullSettingsDialog final : public SettingsDialog {
- public:
-  void OpenProperties() override {}
-  void OpenGroupManagement() override {}
-  void OpenHotkeys(const IconPrefill&) override {}
-  void OpenIconProperties() override {}
-  void Close() override {}
-};
-
-class NullGroupMenu final : public GroupMenu {
- public:
-  void Open(int) override {}
-};
-
 // The settings dialog's 热键设置 frame: there is none to show yet.
 class NullHotkeyFrame final : public HotkeyFrame {
  public:

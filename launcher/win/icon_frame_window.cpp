@@ -1,5 +1,6 @@
 #include "launcher/win/icon_frame_window.h"
 
+#include "launcher/win/drop_target.h"
 #include "platform/win32/shell_icon.h"
 #include "platform/win32/wide.h"
 
@@ -13,7 +14,43 @@ std::string TextOf(HWND control) {
   return Narrow(text);
 }
 
+std::string DroppedText(IDataObject* data) {
+  std::string text;
+  std::vector<std::string> files;
+  DropTarget::ReadDrop(data, text, files);
+  return text;
+}
+
 }  // namespace
+
+HRESULT CaptionDrop::QueryInterface(REFIID riid, void** object) {
+  if (!object) return E_POINTER;
+  if (riid == IID_IUnknown || riid == IID_IDropTarget) {
+    *object = static_cast<IDropTarget*>(this);
+    return S_OK;
+  }
+  *object = nullptr;
+  return E_NOINTERFACE;
+}
+
+HRESULT CaptionDrop::DragEnter(IDataObject* data, DWORD, POINTL, DWORD* effect) {
+  acceptable_ = !DroppedText(data).empty();
+  if (effect) *effect = acceptable_ ? DROPEFFECT_COPY : DROPEFFECT_NONE;
+  return S_OK;
+}
+
+HRESULT CaptionDrop::DragOver(DWORD, POINTL, DWORD* effect) {
+  if (effect) *effect = acceptable_ ? DROPEFFECT_COPY : DROPEFFECT_NONE;
+  return S_OK;
+}
+
+HRESULT CaptionDrop::Drop(IDataObject* data, DWORD, POINTL, DWORD* effect) {
+  const std::string text = DroppedText(data);
+  if (effect) *effect = text.empty() ? DROPEFFECT_NONE : DROPEFFECT_COPY;
+  // The box's change notice hands the text to the frame.
+  if (!text.empty() && box_) SetWindowTextW(box_, Widen(text).c_str());
+  return S_OK;
+}
 
 void IconFrameWindow::Build() {
   boxFont_ = MakeFont(L"宋体", 105, true);
@@ -24,6 +61,8 @@ void IconFrameWindow::Build() {
   Add(L"STATIC", "文件名称", WS_VISIBLE | SS_RIGHT, 300, 1335, 720, 270);
   caption_ = Add(L"EDIT", "", WS_VISIBLE | WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL | ES_CENTER, 1080, 1230, 2775, 380,
                  kIconCaptionId, boxFont_.get());
+  drop_.SetBox(caption_);
+  RegisterDragDrop(caption_, &drop_);
   icon_ = Add(L"STATIC", "", WS_VISIBLE | SS_ICON | SS_CENTERIMAGE | SS_NOTIFY, 3960, 1200, 495, 495, kIconBoxId);
   webMark_ = Add(L"BUTTON", "网址标记", WS_TABSTOP | BS_CHECKBOX, 360, 1680, 1260, 270, kWebMarkBoxId);
   iconFile_ = Add(L"BUTTON", "外挂图标", WS_TABSTOP | BS_CHECKBOX, 360, 2040, 1260, 270, kIconFileBoxId);
@@ -87,6 +126,7 @@ bool IconFrameWindow::OnCommand(int id, int code, HWND control) {
 }
 
 LRESULT IconFrameWindow::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
+  if (msg == WM_DESTROY) RevokeDragDrop(caption_);
   // The icon box is clicked to choose another icon: the hand says so.
   if (msg == WM_SETCURSOR && reinterpret_cast<HWND>(wp) == icon_) {
     SetCursor(LoadCursorW(nullptr, IDC_HAND));

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <windows.h>
+// After windows.h, which it needs.
+#include <oleidl.h>
 
 #include "launcher/icon_properties.h"
 #include "platform/win32/dialog_frame.h"
@@ -18,6 +20,24 @@ inline constexpr int kWebMarkBoxId = 2204;
 inline constexpr int kIconFileBoxId = 2205;
 inline constexpr int kIconSaveId = 2206;
 
+// Text dragged onto the caption box replaces its text.
+class CaptionDrop final : public IDropTarget {
+ public:
+  void SetBox(HWND box) { box_ = box; }
+  // IUnknown: it lives as long as its frame, so counting is nominal.
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** object) override;
+  ULONG STDMETHODCALLTYPE AddRef() override { return 1; }
+  ULONG STDMETHODCALLTYPE Release() override { return 1; }
+  HRESULT STDMETHODCALLTYPE DragEnter(IDataObject* data, DWORD keys, POINTL pt, DWORD* effect) override;
+  HRESULT STDMETHODCALLTYPE DragOver(DWORD keys, POINTL pt, DWORD* effect) override;
+  HRESULT STDMETHODCALLTYPE DragLeave() override { return S_OK; }
+  HRESULT STDMETHODCALLTYPE Drop(IDataObject* data, DWORD keys, POINTL pt, DWORD* effect) override;
+
+ private:
+  HWND box_ = nullptr;
+  bool acceptable_ = false;
+};
+
 class IconFrameWindow final : public DialogFrame, public launcher::IconFrameView {
  public:
   IconFrameWindow() { SetDesignHeight(3090); }
@@ -31,6 +51,8 @@ class IconFrameWindow final : public DialogFrame, public launcher::IconFrameView
   void SetIconBox(const std::string& iconSource) override;
   void SetWebMarkBox(bool shown, bool ticked) override;
   void SetIconFileBox(bool shown, bool ticked) override;
+  // What the caption box takes drops with.
+  IDropTarget* CaptionDropTarget() { return &drop_; }
 
  private:
   void Build() override;
@@ -42,6 +64,7 @@ class IconFrameWindow final : public DialogFrame, public launcher::IconFrameView
   HWND path_ = nullptr, caption_ = nullptr, icon_ = nullptr, webMark_ = nullptr, iconFile_ = nullptr;
   UniqueGdi<HFONT> boxFont_;
   UniqueIcon picture_;
+  CaptionDrop drop_;
   bool settingText_ = false;
 };
 

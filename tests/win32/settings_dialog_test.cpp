@@ -3,6 +3,7 @@
 // moves and deletes through the real input and message boxes, the icon
 // frame saves with Enter, and Esc, Alt+F4 and the close buttons close it.
 #include <gtest/gtest.h>
+#include <ole2.h>
 
 #include "launcher/win/group_frame_window.h"
 #include "launcher/win/icon_frame_window.h"
@@ -205,6 +206,24 @@ TEST(SettingsWindow, IconFrameSavesWithEnterAndEachFrameClosesWithItsKeys) {
   EXPECT_EQ(rig.Value("G", "3"), "C:\\新\\x.exe");
   EXPECT_EQ(rig.Value("G", "3m"), "新图标");
   EXPECT_EQ(rig.view.cells[2].caption, "新图标");
+
+  // Text dropped on the caption box takes its place.
+  OleInitialize(nullptr);
+  const std::wstring dropped = L"拖来的标题";
+  ASSERT_TRUE(OpenClipboard(rig.panelWindow));
+  EmptyClipboard();
+  HGLOBAL clipText = GlobalAlloc(GMEM_MOVEABLE, (dropped.size() + 1) * sizeof(wchar_t));
+  memcpy(GlobalLock(clipText), dropped.c_str(), (dropped.size() + 1) * sizeof(wchar_t));
+  GlobalUnlock(clipText);
+  SetClipboardData(CF_UNICODETEXT, clipText);
+  CloseClipboard();
+  IDataObject* clip = nullptr;
+  ASSERT_EQ(OleGetClipboard(&clip), S_OK);
+  DWORD effect = DROPEFFECT_COPY;
+  rig.iconView.CaptionDropTarget()->Drop(clip, 0, POINTL{0, 0}, &effect);
+  clip->Release();
+  EXPECT_EQ(effect, static_cast<DWORD>(DROPEFFECT_COPY));
+  EXPECT_EQ(rig.icons.Draft().caption, Narrow(dropped));
 
   // Esc in the icon frame, Alt+F4 in the properties, Esc in the groups.
   DriveWhile([&] { rig.dialog.OpenIconProperties(); },

@@ -63,25 +63,35 @@ class SettingsDialogE2e : public PelvaneE2e {
         20000);
     return found;
   }
+  // The program's visible windows, for a failure's message.
+  std::string VisibleWindows() {
+    std::string out;
+    for (HWND w : WindowsOf(pelvane_.Pid(), L"", true)) {
+      wchar_t cls[64] = {};
+      GetClassNameW(w, cls, 64);
+      out += "[" + Narrow(cls) + " '" + Narrow(WindowText(w)) + "'] ";
+    }
+    return out;
+  }
   HWND WaitForSettings(const std::wstring& caption = L"") {
     return WaitForProgramWindow(win32::kSettingsClass, caption);
   }
   // Answers the input box with that title: its text replaced, then Enter.
   void AnswerInput(const std::wstring& title, const std::wstring& text) {
     HWND box = WaitForProgramWindow(win32::kInputBoxClass, title);
-    ASSERT_NE(box, nullptr) << Narrow(title);
+    ASSERT_NE(box, nullptr) << Narrow(title) << " among " << VisibleWindows();
     DialogDriver input(box);
     input.Replace(input.Control(win32::kInputBoxEditId), text);
     input.Press(VK_RETURN);
-    WaitFor([&] { return !IsWindowVisible(box); }, 3000);
+    ASSERT_TRUE(WaitFor([&] { return !IsWindowVisible(box); }, 5000)) << Narrow(title);
   }
   // Answers the message box with that title with Enter (OK, or Yes).
   void AnswerMessage(const std::wstring& title, const std::wstring& shot = L"") {
     HWND box = WaitForProgramWindow(L"#32770", title);
-    ASSERT_NE(box, nullptr) << Narrow(title);
+    ASSERT_NE(box, nullptr) << Narrow(title) << " among " << VisibleWindows();
     if (!shot.empty()) Screenshot(shot);
     DialogDriver(box).Press(VK_RETURN);
-    WaitFor([&] { return !IsWindowVisible(box); }, 3000);
+    ASSERT_TRUE(WaitFor([&] { return !IsWindowVisible(box); }, 5000)) << Narrow(title);
   }
   bool Closed(HWND dialog) {
     return WaitFor([&] { return !IsWindowVisible(dialog); }, 5000);

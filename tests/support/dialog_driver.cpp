@@ -80,6 +80,13 @@ std::vector<HWND> DialogDriver::Controls(const std::wstring& className) const {
 }
 
 void DialogDriver::Click(HWND control) const {
+  // A user's click first brings the window forward; under Wine a click on a
+  // window that is not in front just after a message box closed can be taken
+  // for its activation alone.
+  if (IsWindowEnabled(dialog_) && GetForegroundWindow() != dialog_) {
+    SetForegroundWindow(dialog_);
+    WaitFor([&] { return GetForegroundWindow() == dialog_; }, 2000);
+  }
   const POINT p = Centre(control);
   pelvane_test::Click(p.x, p.y);
 }
@@ -116,7 +123,10 @@ void DialogDriver::Replace(HWND edit, const std::wstring& text) const {
 }
 
 void DialogDriver::Press(WORD virtualKey) const {
+  // A key pressed before a box that has just come up takes the keyboard
+  // would go to the window behind it.
   SetForegroundWindow(dialog_);
+  WaitFor([&] { return GetForegroundWindow() == dialog_; }, 2000);
   PressKeys({virtualKey});
 }
 

@@ -7,47 +7,6 @@
 
 namespace pelvane {
 
-class NullTray final : public Tray {
- public:
-  void ApplyAtStartup() override {}
-  void AddIcon() override {}
-  void EnterTrayState() override {}
-  void RemoveIcon() override {}
-  void ShowAbout() override {}
-};
-
-class NullPlacement final : public PanelPlacement {
- public:
-  void ApplyDockingAtStartup() override {}
-  void ApplyMaximizerAtStartup() override {}
-  void DropTopMost() override {}
-  void RefreshZOrder() override {}
-  void ReHideAfterLaunch() override {}
-  void UpdateEdgeWatcher() override {}
-  void SetWebWindowMaximizer(bool) override {}
-};
-
-class NullAppearance final : public Appearance {
- public:
-  void ApplyColours() override {}
-  void ApplyColoursSoon() override {}
-  void SetPanelColour(int, int, int) override {}
-  void ApplyStoredBackground() override {}
-  void ApplyStoredOpacity() override {}
-  void ShowBackground(bool) override {}
-  void SetPanelOpacity(int) override {}
-  void ChooseNewBackground() override {}
-};
-
-class NullSettingsDialog final : public SettingsDialog {
- public:
-  void OpenProperties() override {}
-  void OpenGroupManagement() override {}
-  void OpenHotkeys(const IconPrefill&) override {}
-  void OpenIconProperties() override {}
-  void Close() override {}
-};
-
 class NullTaskEditor final : public TaskEditor {
  public:
   void Create() override {}
@@ -58,9 +17,13 @@ class NullTaskEditor final : public TaskEditor {
   void Rescale() override {}
 };
 
-class NullGroupMenu final : public GroupMenu {
+// The settings dialog's 热键设置 frame: there is none to show yet.
+class NullHotkeyFrame final : public HotkeyFrame {
  public:
-  void Open(int) override {}
+  bool Available() const override { return false; }
+  void OnDialogLoad() override {}
+  void Open(const IconPrefill&) override {}
+  void OnDialogClose() override {}
 };
 
 }  // namespace pelvane

@@ -21,6 +21,12 @@ Program::Program()
       appearance_(AppearanceServices{settings_, clock_, timers_, process_, dialogs_, looks_}, placement_, dropTarget_),
       resize_(ResizeParts{settings_, runFlags_, process_, tray_, placement_, taskEditor_, appearance_}),
       runState_(settings_, panel_, tray_, placement_, startup_),
+      properties_(PropertiesServices{settings_, timers_, dialogs_, process_}, propertiesView_,
+                  PropertiesTargets{appearance_, tray_, placement_, taskEditor_, hotkeys_, launcher_}),
+      groups_(launcher::GroupManagerServices{settings_, fs_, dialogs_, timers_, process_}, groupView_, launcher_),
+      icons_(launcher::IconPropertiesServices{settings_, fs_, dialogs_, process_}, iconView_, launcher_, placement_),
+      settingsDialog_(SettingsDialogParts{settingsWindow_, properties_, groups_, icons_, hotkeyFrame_, launcher_,
+                                          placement_, timers_, process_}),
       hotkeys_(HotkeyServices{settings_, timers_, globalHotkeys_, input_, desktop_, windowManager_, shell_, fs_,
                               processes_, runFlags_},
                HotkeyOwners{panel_, settingsDialog_, taskEditor_, startup_}),
@@ -31,6 +37,7 @@ Program::Program()
       taskActions_(TaskActionServices{taskRecords_, shell_, processes_, fileOperations_, power_, player_, fs_, env_,
                                       clock_, taskWindows_, settingsDialog_, startup_}),
       scheduler_(taskRecords_, taskActions_, clock_, timers_),
+      groupMenu_(settings_, dialogs_, timers_, launcherView_, launcher_, placement_),
       launcher_(
           launcher::LauncherServices{settings_, fs_, process_, shell_, sound_, links_, dialogs_, desktop_, player_},
           launcherView_,
@@ -56,6 +63,13 @@ bool Program::Start() {
   trayIcon_.Attach(panel_.Handle(), &tray_);
   panel_.AddFilter(&trayIcon_);
   dialogs_.SetOwner(panel_.Handle());
+  propertiesView_.Attach(&properties_);
+  groupView_.Attach(&groups_);
+  iconView_.Attach(&icons_);
+  settingsWindow_.AttachFrame(SettingsFrame::Properties, propertiesView_);
+  settingsWindow_.AttachFrame(SettingsFrame::Groups, groupView_);
+  settingsWindow_.AttachFrame(SettingsFrame::IconProperties, iconView_);
+  settingsWindow_.Create(panel_.Handle(), settingsDialog_);
   timers_.StartOnce(kGroupButtonsDelayMs, [this] { launcher_.RefreshGroupButtons(); });
   const StartupParts parts{panel_, taskEditor_, appearance_, placement_, tray_, launcher_, hotkeys_, scheduler_};
   if (!startup_.Run(panelId, parts)) return false;

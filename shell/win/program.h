@@ -15,8 +15,13 @@
 #include "core/startup.h"
 #include "hotkeys/hotkey_dispatcher.h"
 #include "hotkeys/win/hotkey_filter.h"
+#include "launcher/group_manager.h"
+#include "launcher/group_menu.h"
+#include "launcher/icon_properties.h"
 #include "launcher/launcher_panel.h"
 #include "launcher/win/drop_target.h"
+#include "launcher/win/group_frame_window.h"
+#include "launcher/win/icon_frame_window.h"
 #include "launcher/win/launcher_view.h"
 #include "platform/win32/dialogs_win32.h"
 #include "platform/win32/file_system_win32.h"
@@ -32,8 +37,12 @@
 #include "shell/panel_resize.h"
 #include "shell/panel_run_state.h"
 #include "shell/panel_tray.h"
+#include "shell/properties_frame.h"
+#include "shell/settings_dialog.h"
 #include "shell/win/panel_looks.h"
 #include "shell/win/panel_window.h"
+#include "shell/win/properties_frame_window.h"
+#include "shell/win/settings_window.h"
 #include "shell/win/tray_icon.h"
 #include "tasks/scheduler.h"
 #include "tasks/win/task_windows_win.h"
@@ -69,9 +78,8 @@ class Program final {
   ShellLinks links_;
   Dialogs dialogs_;
   // Owners of the concerns whose windows are not built yet.
-  NullSettingsDialog settingsDialog_;
   NullTaskEditor taskEditor_;
-  NullGroupMenu groupMenu_;
+  NullHotkeyFrame hotkeyFrame_;
   // Settings, start-up and exit.
   IniStore store_;
   Settings settings_;
@@ -92,6 +100,15 @@ class Program final {
   PanelAppearance appearance_;
   PanelResize resize_;
   PanelRunState runState_;
+  // The settings dialog: its window, its frames and their presenters.
+  SettingsWindow settingsWindow_;
+  PropertiesFrameWindow propertiesView_;
+  GroupFrameWindow groupView_;
+  IconFrameWindow iconView_;
+  PropertiesFrame properties_;
+  launcher::GroupManager groups_;
+  launcher::IconProperties icons_;
+  SettingsDialogOwner settingsDialog_;
   // Hotkeys.
   HotkeyDispatcher hotkeys_;
   HotkeyFilter hotkeyFilter_;
@@ -103,6 +120,7 @@ class Program final {
   TaskActions taskActions_;
   Scheduler scheduler_;
   // The launcher on the panel.
+  launcher::GroupButtonMenu groupMenu_;
   launcher::LauncherPanel launcher_;
 };
 

@@ -51,6 +51,15 @@ void PelvaneE2e::ClickClose(HWND panel) {
   Click(p.x, p.y);
 }
 
+void PelvaneE2e::ClickOnPanel(HWND panel, const TwipRect& r, bool right) {
+  const POINT p = PanelPoint(panel, r);
+  Click(p.x, p.y, right);
+}
+
+bool PelvaneE2e::CaptionBecomes(HWND panel, const std::string& caption) {
+  return WaitFor([&] { return WindowText(panel) == Widen(caption); }, 5000);
+}
+
 HWND PelvaneE2e::WaitForMenu(DWORD pid) {
   HWND menu = nullptr;
   WaitFor(

@@ -35,7 +35,10 @@ class PelvaneE2e : public ::testing::Test {
   HWND WaitForPanel(const Child& child, int timeoutMs = 15000);
   // Closes the panel with a click on its title-bar close button.
   void ClickClose(HWND panel);
-
+  // A real click at the centre of a place on the panel given in twips from
+  // its client area's top left.
+  void ClickOnPanel(HWND panel, const pelvane::TwipRect& r, bool right = false);
+  bool CaptionBecomes(HWND panel, const std::string& caption);
   // The menu window of a process once it shows, or null after five seconds.
   static HWND WaitForMenu(DWORD pid);
   // The screen point at the centre of a place given in twips on the panel's

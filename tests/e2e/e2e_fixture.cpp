@@ -1,5 +1,7 @@
 #include "tests/e2e/e2e_fixture.h"
 
+#include <shellapi.h>
+
 #include "core/home_page.h"
 #include "core/ini_document.h"
 
@@ -83,6 +85,19 @@ COLORREF PelvaneE2e::ScreenPixel(POINT at) {
   const COLORREF c = GetPixel(screen, at.x, at.y);
   ReleaseDC(nullptr, screen);
   return c;
+}
+
+bool PelvaneE2e::TopMost(HWND window) { return (GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }
+
+bool PelvaneE2e::TrayIconThere(HWND panel) {
+  // Only an icon that is there can be changed.
+  NOTIFYICONDATAW data{};
+  data.cbSize = sizeof data;
+  data.hWnd = panel;
+  data.uID = 1;
+  data.uFlags = NIF_TIP;
+  lstrcpyW(data.szTip, L"Pelvane");
+  return Shell_NotifyIconW(NIM_MODIFY, &data) != FALSE;
 }
 
 std::vector<std::string> PelvaneE2e::BrowserVisits() const { return ReadLogLines(browserLog_); }

@@ -45,6 +45,9 @@ class PelvaneE2e : public ::testing::Test {
   // client area, at the DPI the panel runs at.
   static POINT PanelPoint(HWND panel, const TwipRect& place, int dpi = 96);
   static COLORREF ScreenPixel(POINT at);
+  static bool TopMost(HWND window);
+  // Whether the notification area has the panel's icon.
+  static bool TrayIconThere(HWND panel);
 
   std::vector<std::string> BrowserVisits() const;
   std::vector<std::string> MarkerRuns() const;

@@ -149,6 +149,53 @@ TEST_F(SettingsDialogE2e, PropertiesShowTheFileAndWriteEachKeyAtOnce) {
   Finish(panel);
 }
 
+TEST_F(SettingsDialogE2e, PropertiesChangeThePanelItself) {
+  WriteIni(std::string(kBase) + "wi=-2\r\ncolor1=1\r\ncolor=4\r\nR=200\r\nG=30\r\nB=30\r\ntm=128\r\n" +
+           "[统计]\r\nb=1\r\n[组名]\r\n1=常用\r\n");
+  HWND panel = Start("常用");
+  ASSERT_NE(panel, nullptr);
+  // Between the first two cells, where the background shows.
+  const POINT background = PanelPoint(panel, {1380, 1200, 0, 0});
+  EXPECT_EQ(ScreenPixel(background), RGB(136, 205, 235));
+  EXPECT_FALSE(TopMost(panel));
+  EXPECT_FALSE(TrayIconThere(panel));
+
+  OpenProperties(panel);
+  DialogDriver d(WaitForSettings(L"后台设置"));
+  ASSERT_NE(d.Dialog(), nullptr);
+  auto box = [&](OptionBox b) { return d.Control(win32::kOptionBoxId + static_cast<int>(b)); };
+  // The stored level comes back with the box and the panel takes it.
+  d.Click(box(OptionBox::Transparency));
+  BYTE alpha = 0;
+  EXPECT_TRUE(
+      WaitFor([&] { return GetLayeredWindowAttributes(panel, nullptr, &alpha, nullptr) && alpha == 128; }, 3000));
+  d.Click(d.Control(win32::kRunStateId + 3));
+  EXPECT_TRUE(WaitFor([&] { return TrayIconThere(panel); }, 3000));
+  d.Click(box(OptionBox::CustomColour));
+  // 总在最前 waits for the dialog to close.
+  d.Click(box(OptionBox::TopMost));
+  Sleep(300);
+  EXPECT_FALSE(TopMost(panel));
+  Screenshot(L"e2e-settings-properties-panel-changed");
+  d.Click(box(OptionBox::Transparency));
+  EXPECT_TRUE(
+      WaitFor([&] { return GetLayeredWindowAttributes(panel, nullptr, &alpha, nullptr) && alpha == 255; }, 3000));
+  d.Press(VK_ESCAPE);
+  ASSERT_TRUE(Closed(d.Dialog()));
+  EXPECT_TRUE(WaitFor([&] { return TopMost(panel); }, 3000));
+  EXPECT_TRUE(WaitFor([&] { return ScreenPixel(background) == RGB(200, 30, 30); }, 3000));
+  Screenshot(L"e2e-settings-properties-closed");
+  // Back to 忽略 the icon goes.
+  OpenProperties(panel);
+  DialogDriver again(WaitForSettings(L"后台设置"));
+  ASSERT_NE(again.Dialog(), nullptr);
+  again.Click(again.Control(win32::kRunStateId + 2));
+  EXPECT_TRUE(WaitFor([&] { return !TrayIconThere(panel); }, 3000));
+  again.Press(VK_ESCAPE);
+  ASSERT_TRUE(Closed(again.Dialog()));
+  Finish(panel);
+}
+
 constexpr char kFourGroups[] =
     "[统计]\r\nb=4\r\n[组名]\r\n1=A\r\n2=B\r\n3=C\r\n4=D\r\n"
     "[A]\r\n1=C:\\a.exe\r\n1m=甲\r\ncount=1\r\n"

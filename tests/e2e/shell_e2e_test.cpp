@@ -19,8 +19,6 @@ constexpr TwipRect kBackground{1380, 1200, 0, 0};
 constexpr TwipRect kBetweenRows{1380, 2900, 0, 0};
 constexpr int kHelpLineTwips = 2947;
 
-bool TopMost(HWND hwnd) { return (GetWindowLongPtrW(hwnd, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }
-
 RECT Rect(HWND hwnd) {
   RECT r{};
   GetWindowRect(hwnd, &r);
@@ -55,18 +53,6 @@ std::string QuarterPicture(int width, int height) {
     }
   }
   return bmp;
-}
-
-// Whether the notification area has the panel's icon: only an icon that is
-// there can be changed.
-bool TrayIconThere(HWND panel) {
-  NOTIFYICONDATAW data{};
-  data.cbSize = sizeof data;
-  data.hWnd = panel;
-  data.uID = 1;
-  data.uFlags = NIF_TIP;
-  lstrcpyW(data.szTip, L"Pelvane");
-  return Shell_NotifyIconW(NIM_MODIFY, &data) != FALSE;
 }
 
 // The icons' windows in the notification area as the window system shows

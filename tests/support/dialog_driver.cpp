@@ -91,25 +91,6 @@ void DialogDriver::Click(HWND control) const {
   pelvane_test::Click(p.x, p.y);
 }
 
-namespace {
-
-void TypeKeys(const std::wstring& text) {
-  std::vector<INPUT> in;
-  for (wchar_t c : text) {
-    for (DWORD up : {0UL, static_cast<DWORD>(KEYEVENTF_KEYUP)}) {
-      INPUT i{};
-      i.type = INPUT_KEYBOARD;
-      i.ki.wScan = c;
-      i.ki.dwFlags = KEYEVENTF_UNICODE | up;
-      in.push_back(i);
-    }
-  }
-  SendInput(static_cast<UINT>(in.size()), in.data(), sizeof(INPUT));
-  Sleep(100);
-}
-
-}  // namespace
-
 void DialogDriver::Type(HWND control, const std::wstring& text) const {
   Click(control);
   TypeKeys(text);

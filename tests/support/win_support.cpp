@@ -360,6 +360,21 @@ DWORD DragFileTo(const std::wstring& file, POINT from, POINT to) {
   return result == DRAGDROP_S_DROP ? effect : DROPEFFECT_NONE;
 }
 
+void TypeKeys(const std::wstring& text) {
+  std::vector<INPUT> in;
+  for (wchar_t c : text) {
+    for (DWORD up : {0UL, static_cast<DWORD>(KEYEVENTF_KEYUP)}) {
+      INPUT i{};
+      i.type = INPUT_KEYBOARD;
+      i.ki.wScan = c;
+      i.ki.dwFlags = KEYEVENTF_UNICODE | up;
+      in.push_back(i);
+    }
+  }
+  SendInput(static_cast<UINT>(in.size()), in.data(), sizeof(INPUT));
+  Sleep(100);
+}
+
 void PressKeys(const std::vector<WORD>& keys) {
   std::vector<INPUT> in;
   for (WORD k : keys) {

@@ -75,6 +75,7 @@ void MoveMouse(int x, int y);
 void MouseButton(int x, int y, bool down, bool right = false);
 void Click(int x, int y, bool right = false);
 void PressKeys(const std::vector<WORD>& keys);  // all down in order, then up in reverse
+void TypeKeys(const std::wstring& text);        // each character as a key of its own
 
 // The shell's own data object for a file, as a drag from the file manager
 // offers it (the caller releases it); null when the shell does not know it.

@@ -111,6 +111,22 @@ void PanelWindow::SetZOrder(ZOrder order) {
 
 void PanelWindow::ShowTopMost() { PlaceInZOrder(HWND_TOPMOST, SWP_SHOWWINDOW); }
 
+namespace {
+
+// A window and the windows of its thread that it owns.
+struct Relatives {
+  HWND owner;
+  std::vector<HWND> owned;
+};
+
+BOOL CALLBACK CollectOwned(HWND window, LPARAM lp) {
+  auto* r = reinterpret_cast<Relatives*>(lp);
+  if (GetWindow(window, GW_OWNER) == r->owner) r->owned.push_back(window);
+  return TRUE;
+}
+
+}  // namespace
+
 void PanelWindow::PlaceInZOrder(HWND after, UINT flags) {
   flags |= SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
   SetWindowPos(hwnd_, after, 0, 0, 0, 0, flags);
@@ -120,18 +136,8 @@ void PanelWindow::PlaceInZOrder(HWND after, UINT flags) {
   // Some window managers place a window that owns others, or is owned,
   // among its relatives and leave its top-most attribute as it was. The
   // relations are set aside for the moment, so the change takes.
-  struct Relatives {
-    HWND owner;
-    std::vector<HWND> owned;
-  } relatives{hwnd_, {}};
-  EnumThreadWindows(
-      GetCurrentThreadId(),
-      [](HWND window, LPARAM lp) {
-        auto* r = reinterpret_cast<Relatives*>(lp);
-        if (GetWindow(window, GW_OWNER) == r->owner) r->owned.push_back(window);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&relatives));
+  Relatives relatives{hwnd_, {}};
+  EnumThreadWindows(GetCurrentThreadId(), CollectOwned, reinterpret_cast<LPARAM>(&relatives));
   const std::vector<HWND>& owned = relatives.owned;
   for (HWND window : owned) SetWindowLongPtrW(window, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner_));
   SetWindowLongPtrW(hwnd_, GWLP_HWNDPARENT, 0);

@@ -43,6 +43,7 @@ void HotkeyDispatcher::StartRegistration() {
 void HotkeyDispatcher::RegisterAllHotkeys() {
   // A missing switch counts as on: the settings dialog shows the box
   // 禁用热键 unticked then, and a fresh install must answer its hotkeys.
+  SettingsBatch batch(s_.settings);  // one look at the file for the whole pass
   const std::string enabled = s_.settings.ReadIniValue(keys::kGeneral, keys::kHotkeysEnabled);
   if (enabled != "1" && !enabled.empty()) return;  // tried again on the next tick
   const int count = store_.Count();

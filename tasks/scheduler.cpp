@@ -40,6 +40,7 @@ void Scheduler::RequestTableReload() {
 }
 
 void Scheduler::LoadTaskTable() {
+  SettingsBatch batch(records_.settings());  // one look at the file for the table
   bound_ = records_.ScanBound();
   for (int n = 1; n <= TableBound(); ++n) {
     TaskEntry& e = table_[n];
@@ -63,6 +64,7 @@ void Scheduler::LoadTaskTable() {
 }
 
 void Scheduler::LoadRepeatState() {
+  SettingsBatch batch(records_.settings());
   for (int n = 1; n <= TableBound(); ++n) {
     Repeat& r = repeat_[n];
     if (const auto interval = ParseWholeNumber(records_.Read(n, k::kInterval))) r.interval = *interval;

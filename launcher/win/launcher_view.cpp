@@ -7,7 +7,6 @@
 #include "core/twips.h"
 #include "launcher/launcher_keys.h"
 
-#include "platform/win32/shell_icon.h"
 #include "platform/win32/wide.h"
 
 namespace pelvane::win32 {
@@ -404,7 +403,7 @@ void LauncherView::SetPathLineBorder(bool border) {
 
 void LauncherView::SetCellPicture(int c, std::string_view iconSource) {
   if (c < 1 || c > launcher::kCellCount) return;
-  cells_[c - 1].icon = LoadShellIcon(iconSource);
+  cells_[c - 1].icon = pictures_.For(iconSource);
   Redraw();
 }
 

@@ -101,6 +101,13 @@ void Scheduler::SecondClockTick() {
   if (text == secondText_) return;
   secondText_ = text;
   OnSecondTick();
+  // With no repeat left the clock has nothing to do; the next repeat's start
+  // starts it again (and resets every repeat's counting).
+  for (int n = 1; n <= TableBound(); ++n) {
+    if (records_.State(n) == RunState::Repeating) return;
+  }
+  timers_.Stop(secondClock_);
+  secondClock_ = 0;
 }
 
 void Scheduler::OnMinuteTick() {

@@ -119,6 +119,17 @@ TEST(Scheduler, RepeatOfThirtySecondsRunsAtTheTriggerThenThirtyAndSixtySecondsLa
   ASSERT_EQ(at.size(), 3u);
   EXPECT_NEAR(at[1] - at[0], 30, 1);
   EXPECT_NEAR(at[2] - at[0], 60, 1);
+  // Its runs done, no clock ticks for it; the next day's trigger repeats alike.
+  EXPECT_FALSE(w.scheduler.SecondClockRunning());
+  at.clear();
+  for (int s = 0; s < 24 * 3600; ++s) {
+    const auto before = w.shell.requests.size();
+    w.RunFor(1);
+    if (w.shell.requests.size() != before) at.push_back(w.timers.now / 1000);
+  }
+  ASSERT_EQ(at.size(), 3u);
+  EXPECT_NEAR(at[1] - at[0], 30, 1);
+  EXPECT_NEAR(at[2] - at[0], 60, 1);
 }
 
 TEST(Scheduler, SecondRepeatingTaskRestartsTheFirstOnesCounting) {

@@ -104,7 +104,7 @@ void Scheduler::SecondClockTick() {
   // With no repeat left the clock has nothing to do; the next repeat's start
   // starts it again (and resets every repeat's counting).
   for (int n = 1; n <= TableBound(); ++n) {
-    if (records_.State(n) == RunState::Repeating) return;
+    if (records_.State(n) == TaskRunState::Repeating) return;
   }
   timers_.Stop(secondClock_);
   secondClock_ = 0;

@@ -169,7 +169,7 @@ TEST(IniStore, OnlyFilesAllowedSoAreRewrittenInPlaceWhenHeld) {
 }
 
 TEST(IniStore, ABatchWritesItsEditsOnceWhenTheOutermostOneEnds) {
-  fakes::FakeFileSystem fs;
+  pelvane_test::FakeFileSystem fs;
   fs.Put(kFile, "[g]\r\n1=a\r\n2=b\r\ncount=2\r\n");
   IniStore store(fs);
   store.BeginBatch(kFile);
@@ -191,7 +191,7 @@ TEST(IniStore, ABatchWritesItsEditsOnceWhenTheOutermostOneEnds) {
 }
 
 TEST(IniStore, ABatchStartsFromTheFileAsItIsAndWritesNothingWhenNothingChanged) {
-  fakes::FakeFileSystem fs;
+  pelvane_test::FakeFileSystem fs;
   fs.Put(kFile, "[g]\r\n1=a\r\n");
   IniStore store(fs);
   Settings settings(store, kFile);
@@ -212,7 +212,7 @@ TEST(IniStore, ABatchStartsFromTheFileAsItIsAndWritesNothingWhenNothingChanged) 
 }
 
 TEST(IniStore, ABatchWhoseWriteFailsOrFindsTheFileHeldEndsAsASingleWriteWould) {
-  fakes::FakeFileSystem fs;
+  pelvane_test::FakeFileSystem fs;
   fs.Put(kFile, "[g]\r\n1=a\r\n");
   IniStore store(fs);
   store.BeginBatch(kFile);
@@ -236,7 +236,7 @@ TEST(IniStore, ABatchWhoseWriteFailsOrFindsTheFileHeldEndsAsASingleWriteWould) {
 }
 
 TEST(IniStore, ABatchKeepsOtherFilesApart) {
-  fakes::FakeFileSystem fs;
+  pelvane_test::FakeFileSystem fs;
   const std::string marker = "C:\\Temp\\tolvgard.ini";
   IniStore store(fs);
   store.BeginBatch(kFile);

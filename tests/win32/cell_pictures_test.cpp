@@ -10,10 +10,12 @@
 #include "platform/win32/shell_icon.h"
 #include "tests/support/win_support.h"
 
-namespace pelvane {
+namespace pelvane_test {
 namespace {
 
-using namespace testing_support;
+using pelvane::win32::CellPictures;
+using pelvane::win32::LoadShellIcon;
+using pelvane::win32::UniqueIcon;
 
 // The icon drawn at the large icon size on a background of one colour.
 std::vector<DWORD> Drawn(HICON icon, COLORREF background) {
@@ -82,11 +84,11 @@ std::string IconFile() {
 }
 
 TEST(CellPictures, AreTheShellsPicturesOneHandlePerPicture) {
-  win32::CellPictures pictures;
+  CellPictures pictures;
   for (const std::wstring& program : SystemPrograms()) {
     const std::string path = Narrow(program);
-    const win32::CellPictures::Picture picture = pictures.For(path);
-    const win32::UniqueIcon shell = win32::LoadShellIcon(path);
+    const CellPictures::Picture picture = pictures.For(path);
+    const UniqueIcon shell = LoadShellIcon(path);
     ASSERT_TRUE(picture && shell) << path;
     EXPECT_TRUE(SamePicture(picture.get(), shell.get())) << path;
     EXPECT_EQ(pictures.For(path), picture) << path;  // the same source, the same handle
@@ -99,7 +101,7 @@ TEST(CellPictures, AreTheShellsPicturesOneHandlePerPicture) {
   CreateDirectoryW((folder / L"子目录").c_str(), nullptr);
   for (const wchar_t* name : {L"图标.ico", L"a.txt", L"子目录"}) {
     const std::string path = Narrow(folder / name);
-    const win32::UniqueIcon shell = win32::LoadShellIcon(path);
+    const UniqueIcon shell = LoadShellIcon(path);
     ASSERT_TRUE(pictures.For(path) && shell) << path;
     EXPECT_TRUE(SamePicture(pictures.For(path).get(), shell.get())) << path;
   }
@@ -111,4 +113,4 @@ TEST(CellPictures, AreTheShellsPicturesOneHandlePerPicture) {
 }
 
 }  // namespace
-}  // namespace pelvane
+}  // namespace pelvane_test

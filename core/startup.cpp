@@ -38,12 +38,9 @@ bool Startup::Run(platform::WindowId panel, const StartupParts& parts) {
   // The marker stays open, unread, until the process ends.
   Hold();
 
-  // The task editor is created hidden and put where the user left it.
-  p.taskEditor.Create();
-  p.taskEditor.RestorePlace();
+  // The panel as the user set it, with the first group's icons.
   p.appearance.ApplyColours();
   s_.process.PumpMessages();
-  p.launcher.StartDropReceiver();
   p.launcher.ApplyPanelSettings();
   p.appearance.ApplyStoredBackground();
   p.placement.ApplyDockingAtStartup();
@@ -52,8 +49,29 @@ bool Startup::Run(platform::WindowId panel, const StartupParts& parts) {
 
   s_.flags.hidden = false;
   p.launcher.RefillGroupList();
-  p.hotkeys.StartRegistration();
   p.tray.ApplyAtStartup();
+
+  // Nothing after this shows on the panel: it waits for the first paint.
+  afterFirstPaint_ = s_.timers.StartOnce(0, [this] {
+    afterFirstPaint_ = 0;
+    RunAfterFirstPaint();
+  });
+  return true;
+}
+
+Startup::~Startup() {
+  s_.timers.Stop(afterFirstPaint_);
+  s_.timers.Stop(minuteClockDelay_);
+}
+
+void Startup::RunAfterFirstPaint() {
+  const StartupParts& p = *p_;
+  // Windows that stay hidden, the task editor put where the user left it.
+  p.taskWindows.CreateWindows();
+  p.taskEditor.Create();
+  p.taskEditor.RestorePlace();
+  p.launcher.StartDropReceiver();
+  p.hotkeys.StartRegistration();
 
   p.scheduler.StartStartDelayCounter();
   p.scheduler.LoadTaskTable();
@@ -65,9 +83,11 @@ bool Startup::Run(platform::WindowId panel, const StartupParts& parts) {
   s_.homePage.MonthlyVisit(firstRun_);
 
   p.hotkeys.SetPointerMoveStep(kPointerMoveStep);
-  s_.process.Sleep(200);
-  p.scheduler.StartMinuteClock();
-  return true;
+  // The wait before the minute clock no longer holds the program up.
+  minuteClockDelay_ = s_.timers.StartOnce(kMinuteClockDelayMs, [this] {
+    minuteClockDelay_ = 0;
+    p_->scheduler.StartMinuteClock();
+  });
 }
 
 void Startup::Hold() { marker_ = s_.process.HoldOpen(MarkerPath()); }

@@ -11,7 +11,7 @@ Program::Program()
     : store_(fs_, &timers_),
       settings_(store_, SettingsPathFor(env_.ExeFolder())),
       homePage_(settings_, shell_, registry_, clock_),
-      startup_(StartupServices{settings_, fs_, env_, windowManager_, process_, homePage_, runFlags_}),
+      startup_(StartupServices{settings_, fs_, env_, windowManager_, process_, homePage_, runFlags_, timers_}),
       panel_(startup_),
       runState_(settings_, panel_, tray_, placement_, startup_),
       hotkeys_(HotkeyServices{settings_, timers_, globalHotkeys_, input_, desktop_, windowManager_, shell_, fs_,
@@ -36,7 +36,7 @@ bool Program::Start() {
   OleInitialize(nullptr);
   if (!panel_.Create()) return false;
   const auto panelId = reinterpret_cast<platform::WindowId>(panel_.Handle());
-  taskWindows_.Create(panel_.Handle());
+  taskWindows_.SetOwner(panel_.Handle());
   taskWindows_.Picker().Attach(&processPicker_);
   taskActions_.SetPanel(panelId);
   globalHotkeys_.SetWindow(panel_.Handle());
@@ -47,7 +47,8 @@ bool Program::Start() {
   panel_.AddFilter(&launcherView_);
   dialogs_.SetOwner(panel_.Handle());
   timers_.StartOnce(kGroupButtonsDelayMs, [this] { launcher_.RefreshGroupButtons(); });
-  const StartupParts parts{panel_, taskEditor_, appearance_, placement_, tray_, launcher_, hotkeys_, scheduler_};
+  const StartupParts parts{panel_,    taskEditor_, appearance_, placement_,  tray_,
+                           launcher_, hotkeys_,    scheduler_,  taskWindows_};
   if (!startup_.Run(panelId, parts)) return false;
   panel_.Show();
   return true;

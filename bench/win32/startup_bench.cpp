@@ -11,7 +11,7 @@
 // With "trace", the traced build of the program is also run with the full
 // file and the time and memory at each of its marks are printed.
 //
-// Usage: startup_bench <folder> [runs] [trace]
+// Usage: startup_bench <folder> [runs] [trace | trace-only]
 //   <folder> holds pelvane.exe, floor_window.exe and minimal_window.exe, and
 //   pelvane_traced.exe for the trace.
 #include <windows.h>
@@ -350,15 +350,18 @@ int wmain(int argc, wchar_t** argv) {
   }
   const std::wstring base = argv[1];
   const int runs = argc > 2 ? std::max(1, _wtoi(argv[2])) : 7;
-  const bool trace = argc > 3 && std::wstring(argv[3]) == L"trace";
+  const std::wstring mode = argc > 3 ? argv[3] : L"";
+  const bool traceOnly = mode == L"trace-only", trace = traceOnly || mode == L"trace";
 
   const std::string full = pelvane::bench::FullSettingsBytesForNow();
   SYSTEMTIME now;
   GetLocalTime(&now);
   const std::string empty = pelvane::platform::Utf8ToCp936(pelvane::bench::AlmostEmptySettingsText(now.wDay));
 
-  if (!RunScenario("start-up, full settings file", base + L"\\full", base, full, runs, true)) return 1;
-  if (!RunScenario("start-up, almost empty settings file", base + L"\\empty", base, empty, runs, false)) return 1;
+  if (!traceOnly) {
+    if (!RunScenario("start-up, full settings file", base + L"\\full", base, full, runs, true)) return 1;
+    if (!RunScenario("start-up, almost empty settings file", base + L"\\empty", base, empty, runs, false)) return 1;
+  }
   if (trace && !RunTrace(base + L"\\full", base, full, runs)) return 1;
   return 0;
 }

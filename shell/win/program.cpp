@@ -2,6 +2,8 @@
 
 #include <ole2.h>
 
+#include "core/trace.h"
+
 namespace pelvane::win32 {
 
 // The launcher's group buttons are filled once the window has loaded.
@@ -33,7 +35,9 @@ Program::Program()
 
 bool Program::Start() {
   // The shell's icon lookups want COM on this thread.
+  trace::Mark("OLE");
   OleInitialize(nullptr);
+  trace::Mark("panel window");
   if (!panel_.Create()) return false;
   const auto panelId = reinterpret_cast<platform::WindowId>(panel_.Handle());
   taskWindows_.SetOwner(panel_.Handle());
@@ -43,6 +47,7 @@ bool Program::Start() {
   hotkeys_.SetPanel(panelId);
   // First in line: whatever filters come later, every hotkey press passes here.
   panel_.AddFilter(&hotkeyFilter_);
+  trace::Mark("launcher view");
   launcherView_.Attach(panel_.Handle(), &launcher_);
   panel_.AddFilter(&launcherView_);
   dialogs_.SetOwner(panel_.Handle());
@@ -50,6 +55,7 @@ bool Program::Start() {
   const StartupParts parts{panel_,    taskEditor_, appearance_, placement_,  tray_,
                            launcher_, hotkeys_,    scheduler_,  taskWindows_};
   if (!startup_.Run(panelId, parts)) return false;
+  trace::Mark("show");
   panel_.Show();
   return true;
 }

@@ -114,10 +114,12 @@ TEST_F(StartupTest, RunsWhatShowsBeforeTheFirstPaintAndTheRestAfterInOrder) {
 // Start-up with the real hotkey dispatcher and scheduler on one clock: the
 // steps that wait for the first paint still come in time. A task due three
 // seconds after start-up fires in its second, the hotkeys answer well within
-// a second of the panel showing, and the minute clock runs.
+// a second of the panel showing, and the minute clock runs. With the visits
+// settled for the day, the start writes nothing.
 TEST(StartupTimes, StepsAfterTheFirstPaintComeInTime) {
   TaskWorld w;
-  w.fs.Put(kIni, platform::Utf8ToCp936("[TOLV]\r\nyj=1\r\n[HOT]\r\nALL=1\r\n1m=\r\n1c=112\r\n1p=C:\\a.exe\r\n"
+  w.fs.Put(kIni, platform::Utf8ToCp936("[TOLV]\r\nyj=1\r\nPelvane=1\r\nPelvane1=1\r\nPelvane2=1\r\n[HOT]\r\nALL="
+                                       "1\r\n1m=\r\n1c=112\r\n1p=C:\\a.exe\r\n"
                                        "[JH]\r\nALL=1\r\n1p=C:\\late.exe\r\n1m=稍后\r\n1t=00:00\r\n1r=1\r\n"
                                        "1ms=5\r\n1ST=3\r\n1ws=1\r\n"));
   w.actions.SetPanel(0x1234);
@@ -165,6 +167,7 @@ TEST(StartupTimes, StepsAfterTheFirstPaintComeInTime) {
   w.timers.Advance(60'000);
   EXPECT_EQ(opened(), 1);
   EXPECT_EQ(w.timers.RunningCount(), 2u);  // the minute clock and the start-delay counter
+  EXPECT_EQ(w.fs.replaceCount, 0);
 }
 
 // --- single instance ---

@@ -2,11 +2,15 @@
 // the window given as owner).
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/types.h"
 
 namespace pelvane::platform {
+
+// The title of a box that has none of its own.
+inline constexpr char kDefaultTitle[] = "Pelvane";
 
 enum class MessageIcon { Information, Exclamation, Error };
 
@@ -30,6 +34,10 @@ class Dialogs {
   virtual void ShowMessage(const std::string& text, const std::string& title, MessageIcon icon) = 0;
   // The system's open-file dialog for an existing file; "" when cancelled.
   virtual std::string OpenFile(const OpenFileRequest& request) = 0;
+  // An input box with a prompt, a title, a text to start with and OK and
+  // Cancel: the text when OK was chosen, nothing when it was cancelled.
+  virtual std::optional<std::string> InputText(const std::string& prompt, const std::string& title,
+                                               const std::string& defaultText) = 0;
 };
 
 }  // namespace pelvane::platform

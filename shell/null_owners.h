@@ -39,15 +39,6 @@ class NullAppearance final : public Appearance {
   void ChooseNewBackground() override {}
 };
 
-class NullSettingsDialog final : public SettingsDialog {
- public:
-  void OpenProperties() override {}
-  void OpenGroupManagement() override {}
-  void OpenHotkeys(const IconPrefill&) override {}
-  void OpenIconProperties() override {}
-  void Close() override {}
-};
-
 class NullTaskEditor final : public TaskEditor {
  public:
   void Create() override {}
@@ -58,9 +49,13 @@ class NullTaskEditor final : public TaskEditor {
   void Rescale() override {}
 };
 
-class NullGroupMenu final : public GroupMenu {
+// The settings dialog's 热键设置 frame: there is none to show yet.
+class NullHotkeyFrame final : public HotkeyFrame {
  public:
-  void Open(int) override {}
+  bool Available() const override { return false; }
+  void OnDialogLoad() override {}
+  void Open(const IconPrefill&) override {}
+  void OnDialogClose() override {}
 };
 
 }  // namespace pelvane

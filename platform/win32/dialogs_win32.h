@@ -1,4 +1,5 @@
-// Message boxes owned by the panel window.
+// Message boxes, the open-file dialog and the input box, owned by the panel
+// window or by the dialog open over it.
 #pragma once
 
 #include <windows.h>
@@ -13,8 +14,14 @@ class Dialogs final : public platform::Dialogs {
   bool AskYesNo(const std::string& text, const std::string& title) override;
   void ShowMessage(const std::string& text, const std::string& title, platform::MessageIcon icon) override;
   std::string OpenFile(const platform::OpenFileRequest& request) override;
+  std::optional<std::string> InputText(const std::string& prompt, const std::string& title,
+                                       const std::string& defaultText) override;
 
  private:
+  // Boxes go over the window that takes input now: a dialog open over the
+  // panel, else the panel.
+  HWND Owner() const;
+
   HWND owner_ = nullptr;
 };
 

@@ -33,33 +33,67 @@ POINT Centre(HWND control) {
 
 bool IsList(HWND hwnd) { return lstrcmpiW(ClassOf(hwnd).c_str(), L"ListBox") == 0; }
 
+// Every control of the dialog, those inside its frames too.
+std::vector<HWND> Descendants(HWND dialog) {
+  std::vector<HWND> out;
+  EnumChildWindows(
+      dialog,
+      [](HWND child, LPARAM all) {
+        reinterpret_cast<std::vector<HWND>*>(all)->push_back(child);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&out));
+  return out;
+}
+
+// The first visible window that matches, else the first that matches: a
+// dialog's hidden frames may hold controls of the same id or text.
+HWND FirstMatch(HWND dialog, const std::function<bool(HWND)>& matches) {
+  HWND hidden = nullptr;
+  for (HWND child : Descendants(dialog)) {
+    if (!matches(child)) continue;
+    if (IsWindowVisible(child)) return child;
+    if (!hidden) hidden = child;
+  }
+  return hidden;
+}
+
 }  // namespace
 
-HWND DialogDriver::Control(int id) const { return GetDlgItem(dialog_, id); }
+HWND DialogDriver::Control(int id) const {
+  return FirstMatch(dialog_, [id](HWND child) { return GetDlgCtrlID(child) == id; });
+}
 
 HWND DialogDriver::ControlByText(const std::wstring& text, const std::wstring& className) const {
-  for (HWND child = GetWindow(dialog_, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-    if (!className.empty() && lstrcmpiW(ClassOf(child).c_str(), className.c_str()) != 0) continue;
-    if (TextOf(child) == text) return child;
-  }
-  return nullptr;
+  return FirstMatch(dialog_, [&](HWND child) {
+    if (!className.empty() && lstrcmpiW(ClassOf(child).c_str(), className.c_str()) != 0) return false;
+    return TextOf(child) == text;
+  });
 }
 
 std::vector<HWND> DialogDriver::Controls(const std::wstring& className) const {
   std::vector<HWND> out;
-  for (HWND child = GetWindow(dialog_, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+  for (HWND child : Descendants(dialog_)) {
     if (lstrcmpiW(ClassOf(child).c_str(), className.c_str()) == 0) out.push_back(child);
   }
   return out;
 }
 
 void DialogDriver::Click(HWND control) const {
+  // A user's click first brings the window forward; under Wine a click on a
+  // window that is not in front just after a message box closed can be taken
+  // for its activation alone.
+  if (IsWindowEnabled(dialog_) && GetForegroundWindow() != dialog_) {
+    SetForegroundWindow(dialog_);
+    WaitFor([&] { return GetForegroundWindow() == dialog_; }, 2000);
+  }
   const POINT p = Centre(control);
   pelvane_test::Click(p.x, p.y);
 }
 
-void DialogDriver::Type(HWND control, const std::wstring& text) const {
-  Click(control);
+namespace {
+
+void TypeKeys(const std::wstring& text) {
   std::vector<INPUT> in;
   for (wchar_t c : text) {
     for (DWORD up : {0UL, static_cast<DWORD>(KEYEVENTF_KEYUP)}) {
@@ -74,12 +108,32 @@ void DialogDriver::Type(HWND control, const std::wstring& text) const {
   Sleep(100);
 }
 
+}  // namespace
+
+void DialogDriver::Type(HWND control, const std::wstring& text) const {
+  Click(control);
+  TypeKeys(text);
+}
+
+void DialogDriver::Replace(HWND edit, const std::wstring& text) const {
+  Click(edit);
+  DWORD_PTR ignored = 0;
+  SendMessageTimeoutW(edit, EM_SETSEL, 0, -1, SMTO_ABORTIFHUNG, 5000, &ignored);
+  TypeKeys(text);
+}
+
 void DialogDriver::Press(WORD virtualKey) const {
+  // A key pressed before a box that has just come up takes the keyboard
+  // would go to the window behind it.
   SetForegroundWindow(dialog_);
+  WaitFor([&] { return GetForegroundWindow() == dialog_; }, 2000);
   PressKeys({virtualKey});
 }
 
-void DialogDriver::DoubleClickItem(HWND list, int index) const {
+namespace {
+
+// Clicks the middle of line `index` of a list box `times` times in a row.
+void ClickListLine(HWND list, int index, int times) {
   RECT item{};
   DWORD_PTR ok = 0;
   SendMessageTimeoutW(list, LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item),
@@ -87,14 +141,20 @@ void DialogDriver::DoubleClickItem(HWND list, int index) const {
   POINT p{(item.left + item.right) / 2, (item.top + item.bottom) / 2};
   ClientToScreen(list, &p);
   MoveMouse(p.x, p.y);
-  INPUT clicks[4] = {};
-  for (int i = 0; i < 4; ++i) {
+  std::vector<INPUT> clicks(static_cast<std::size_t>(2 * times));
+  for (std::size_t i = 0; i < clicks.size(); ++i) {
     clicks[i].type = INPUT_MOUSE;
     clicks[i].mi.dwFlags = i % 2 == 0 ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP;
   }
-  SendInput(4, clicks, sizeof(INPUT));
+  SendInput(static_cast<UINT>(clicks.size()), clicks.data(), sizeof(INPUT));
   Sleep(150);
 }
+
+}  // namespace
+
+void DialogDriver::ClickItem(HWND list, int index) const { ClickListLine(list, index, 1); }
+
+void DialogDriver::DoubleClickItem(HWND list, int index) const { ClickListLine(list, index, 2); }
 
 std::wstring DialogDriver::Text(HWND control) const {
   if (IsList(control)) {

@@ -27,6 +27,8 @@ constexpr COLORREF kFrameDark = RGB(99, 99, 99);
 // An icon this close to the cell's size is drawn at its own size, centred,
 // rather than stretched by a pixel or two.
 constexpr int kStretchSlackPixels = 2;
+// Rows of the panel painted off screen at a time.
+constexpr int kPaintBandRows = 48;
 
 COLORREF Shade(COLORREF c, int delta) {
   auto channel = [delta](int v) { return static_cast<BYTE>(std::clamp(v + delta, 0, 255)); };
@@ -83,7 +85,7 @@ void LauncherView::OnDpiChanged(int dpi) {
   dpi_ = dpi;
   MakeFonts();
   for (Cell& cell : cells_) {
-    if (cell.icon) cell.icon = LoadShellIcon(cell.source, IconPixels());
+    if (cell.icon) cell.icon = pictures_.For(cell.source, IconPixels());
   }
   Layout();
 }
@@ -158,14 +160,20 @@ bool LauncherView::Filter(HWND, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result)
       HDC dc = BeginPaint(panel_, &ps);
       RECT client;
       GetClientRect(panel_, &client);
-      // Drawn off screen first so the grid does not flicker.
+      // Drawn off screen first so the grid does not flicker, a band of rows
+      // at a time: a buffer as large as the panel stays in the process's
+      // memory once a few paints have asked for one.
       HDC memory = CreateCompatibleDC(dc);
-      HBITMAP bitmap = CreateCompatibleBitmap(dc, client.right, client.bottom);
-      HGDIOBJ old = SelectObject(memory, bitmap);
-      Paint(memory, client);
-      BitBlt(dc, 0, 0, client.right, client.bottom, memory, 0, 0, SRCCOPY);
+      HBITMAP band = CreateCompatibleBitmap(dc, client.right, kPaintBandRows);
+      HGDIOBJ old = SelectObject(memory, band);
+      for (LONG top = ps.rcPaint.top; top < ps.rcPaint.bottom; top += kPaintBandRows) {
+        SetViewportOrgEx(memory, 0, -top, nullptr);
+        Paint(memory, client);
+        BitBlt(dc, 0, top, client.right, std::min<LONG>(kPaintBandRows, ps.rcPaint.bottom - top), memory, 0, top,
+               SRCCOPY);
+      }
       SelectObject(memory, old);
-      DeleteObject(bitmap);
+      DeleteObject(band);
       DeleteDC(memory);
       EndPaint(panel_, &ps);
       trace::Mark("panel painted");
@@ -374,9 +382,14 @@ void LauncherView::Paint(HDC dc, const RECT& client) {
 void LauncherView::PaintCell(HDC dc, int c) {
   const Cell& cell = cells_[c - 1];
   const RECT r = ToPixels(launcher::CellRect(c));
+  // A band of the panel shows few cells: the others are not drawn at all.
+  const int own = cell.icon ? IconWidth(cell.icon.get()) : 0;
+  RECT drawn{r.left, r.top, std::max<LONG>(r.right, r.left + own), std::max<LONG>(r.bottom, r.top + own)};
+  const RECT caption = ToPixels(launcher::CaptionRect(c));
+  UnionRect(&drawn, &drawn, &caption);
+  if (!RectVisible(dc, &drawn)) return;
   if (cell.icon) {
     const int cellWidth = r.right - r.left, cellHeight = r.bottom - r.top;
-    const int own = IconWidth(cell.icon.get());
     if (!stretch_ || std::abs(cellWidth - own) <= kStretchSlackPixels) {
       // At its own size; centred when it stands in for a stretched one.
       const int x = stretch_ ? r.left + (cellWidth - own) / 2 : r.left;
@@ -388,7 +401,7 @@ void LauncherView::PaintCell(HDC dc, int c) {
   }
   if (cell.pressed) OutlineRect(dc, r, kText);
   if (!cell.caption.empty()) {
-    RECT text = ToPixels(launcher::CaptionRect(c));
+    RECT text = caption;
     // Captions take the panel's colour over a picture.
     if (backdrop_ && backdrop_->HasPicture()) FillRectColour(dc, text, face_);
     DrawTextW(dc, cell.caption.c_str(), -1, &text, DT_CENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
@@ -460,7 +473,7 @@ void LauncherView::SetPathLineBorder(bool border) {
 void LauncherView::SetCellPicture(int c, std::string_view iconSource) {
   if (c < 1 || c > launcher::kCellCount) return;
   cells_[c - 1].source = iconSource;
-  cells_[c - 1].icon = LoadShellIcon(iconSource, IconPixels());
+  cells_[c - 1].icon = pictures_.For(iconSource, IconPixels());
   Redraw();
 }
 

@@ -4,6 +4,7 @@
 #include <shellapi.h>
 #include <shlobj.h>
 #include <initializer_list>
+#include <optional>
 // After commctrl.h, which it needs.
 #include <commoncontrols.h>
 
@@ -15,6 +16,13 @@ namespace {
 // The image list interface's identifier, which the import libraries lack.
 constexpr IID kImageListId = {0x46EB5926, 0x582E, 0x4017, {0x9F, 0xDF, 0xE8, 0x99, 0x8D, 0xAA, 0x09, 0x50}};
 
+std::optional<int> ShellIconIndex(std::string_view file) {
+  if (file.empty()) return std::nullopt;
+  SHFILEINFOW info{};
+  if (!SHGetFileInfoW(Widen(file).c_str(), 0, &info, sizeof info, SHGFI_SYSICONINDEX)) return std::nullopt;
+  return info.iIcon;
+}
+
 }  // namespace
 
 UniqueIcon LoadShellIcon(std::string_view file) {
@@ -24,10 +32,7 @@ UniqueIcon LoadShellIcon(std::string_view file) {
   return UniqueIcon(info.hIcon);
 }
 
-UniqueIcon LoadShellIcon(std::string_view file, int pixels) {
-  if (file.empty()) return UniqueIcon();
-  SHFILEINFOW info{};
-  if (!SHGetFileInfoW(Widen(file).c_str(), 0, &info, sizeof info, SHGFI_SYSICONINDEX)) return UniqueIcon();
+UniqueIcon ShellListIcon(int index, int pixels) {
   IImageList* best = nullptr;
   int bestSize = 0;
   for (const int list : {SHIL_SMALL, SHIL_LARGE, SHIL_EXTRALARGE, SHIL_JUMBO}) {
@@ -47,11 +52,18 @@ UniqueIcon LoadShellIcon(std::string_view file, int pixels) {
   }
   HICON icon = nullptr;
   if (best) {
-    best->GetIcon(info.iIcon, ILD_TRANSPARENT, &icon);
+    best->GetIcon(index, ILD_TRANSPARENT, &icon);
     best->Release();
   }
+  return UniqueIcon(icon);
+}
+
+UniqueIcon LoadShellIcon(std::string_view file, int pixels) {
+  const auto index = ShellIconIndex(file);
+  if (!index) return UniqueIcon();
+  UniqueIcon icon = ShellListIcon(*index, pixels);
   // Without the shell's lists, its large icon.
-  return icon ? UniqueIcon(icon) : LoadShellIcon(file);
+  return icon ? std::move(icon) : LoadShellIcon(file);
 }
 
 int IconWidth(HICON icon) {

@@ -14,6 +14,9 @@ namespace pelvane::win32 {
 // otherwise), so it is drawn sharp rather than stretched.
 UniqueIcon LoadShellIcon(std::string_view file);
 UniqueIcon LoadShellIcon(std::string_view file, int pixels);
+// The picture at a place in the shell's lists of pictures (the same place in
+// the list of each size), from the list chosen as above for the size.
+UniqueIcon ShellListIcon(int index, int pixels);
 
 // The width of an icon in pixels; 0 for none.
 int IconWidth(HICON icon);

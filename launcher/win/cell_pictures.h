@@ -1,0 +1,36 @@
+// The pictures of the panel's cells, from one shared source: the shell's
+// icon of each path, one icon handle for every cell that shows the same
+// picture, kept as long as a cell shows it.
+#pragma once
+
+#include <windows.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+
+namespace pelvane::win32 {
+
+class CellPictures {
+ public:
+  using Picture = std::shared_ptr<std::remove_pointer_t<HICON>>;
+
+  // The shell's large icon of a file, folder or document type, the picture
+  // LoadShellIcon gives; none when the shell knows none (a missing path, a
+  // web address, ""). Relative names resolve against the working directory.
+  // With a size in pixels, the picture of the shell's list for that size.
+  Picture For(std::string_view source, int pixels = 0);
+
+ private:
+  // Forgets the pictures no cell shows any more.
+  void Sweep();
+
+  // By source and size, and by the place in the shell's lists and size.
+  std::map<std::pair<std::string, int>, std::weak_ptr<std::remove_pointer_t<HICON>>> bySource_;
+  std::map<std::pair<int, int>, std::weak_ptr<std::remove_pointer_t<HICON>>> byShellIndex_;
+};
+
+}  // namespace pelvane::win32

@@ -14,6 +14,7 @@ namespace pelvane_test {
 namespace {
 
 using pelvane::win32::CellPictures;
+using pelvane::win32::IconWidth;
 using pelvane::win32::LoadShellIcon;
 using pelvane::win32::UniqueIcon;
 
@@ -93,6 +94,16 @@ TEST(CellPictures, AreTheShellsPicturesOneHandlePerPicture) {
     EXPECT_TRUE(SamePicture(picture.get(), shell.get())) << path;
     EXPECT_EQ(pictures.For(path), picture) << path;  // the same source, the same handle
   }
+
+  // At a size, the picture of the shell's list for that size: a handle of
+  // its own, shared by the cells that show it at that size.
+  const std::string program = Narrow(SystemPrograms().front());
+  const CellPictures::Picture at48 = pictures.For(program, 48);
+  ASSERT_TRUE(at48);
+  EXPECT_GE(IconWidth(at48.get()), 48);
+  EXPECT_EQ(IconWidth(at48.get()), IconWidth(LoadShellIcon(program, 48).get()));
+  EXPECT_NE(at48, pictures.For(program));
+  EXPECT_EQ(pictures.For(program, 48), at48);
 
   TempFolder folder(L"pelvane-pictures");
   ASSERT_TRUE(WriteBytes(folder / L"图标.ico", IconFile()));

@@ -71,6 +71,8 @@ HWND PelvaneE2e::WaitForMenu(DWORD pid) {
         return menu != nullptr;
       },
       5000);
+  // A key pressed before the menu tracks input is lost: it is given a moment.
+  if (menu) Sleep(200);
   return menu;
 }
 

@@ -46,7 +46,6 @@ class SettingsDialogE2e : public PelvaneE2e {
     WaitFor([&] { return GetForegroundWindow() == panel; }, 2000);
     ClickOnPanel(panel, launcher::CellRect(cell), true);
     ASSERT_NE(WaitForMenu(pelvane_.Pid()), nullptr);
-    Sleep(200);
     for (int i = 0; i < downs; ++i) PressKeys({VK_DOWN});
     for (int i = 0; i < ups; ++i) PressKeys({VK_UP});
     PressKeys({VK_RETURN});

@@ -2,6 +2,7 @@
 // the window given as owner).
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/types.h"
@@ -30,6 +31,12 @@ class Dialogs {
   virtual void ShowMessage(const std::string& text, const std::string& title, MessageIcon icon) = 0;
   // The system's open-file dialog for an existing file; "" when cancelled.
   virtual std::string OpenFile(const OpenFileRequest& request) = 0;
+  // A modal prompt for one line of text, starting with `defaultText`; the
+  // text typed, or nothing when cancelled.
+  virtual std::optional<std::string> AskText(const std::string& prompt, const std::string& title,
+                                             const std::string& defaultText) = 0;
+  // The system's folder browser; the folder chosen, "" when cancelled.
+  virtual std::string ChooseFolder() = 0;
 };
 
 }  // namespace pelvane::platform

@@ -1,6 +1,9 @@
 #include "platform/win32/dialogs_win32.h"
 
 #include <commdlg.h>
+#include <shlobj.h>
+
+#include "platform/win32/input_box.h"
 
 #include "platform/win32/wide.h"
 
@@ -37,6 +40,23 @@ std::string Dialogs::OpenFile(const platform::OpenFileRequest& request) {
   ofn.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
   ofn.Flags = OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST;
   return GetOpenFileNameW(&ofn) ? Narrow(file) : "";
+}
+
+std::optional<std::string> Dialogs::AskText(const std::string& prompt, const std::string& title,
+                                            const std::string& defaultText) {
+  InputBox box;
+  return box.Ask(owner_, prompt, title, defaultText);
+}
+
+std::string Dialogs::ChooseFolder() {
+  BROWSEINFOW info{};
+  info.hwndOwner = owner_;
+  PIDLIST_ABSOLUTE chosen = SHBrowseForFolderW(&info);
+  if (!chosen) return "";
+  wchar_t path[MAX_PATH] = {};
+  const bool ok = SHGetPathFromIDListW(chosen, path);
+  CoTaskMemFree(chosen);
+  return ok ? Narrow(path) : "";
 }
 
 }  // namespace pelvane::win32

@@ -1,4 +1,5 @@
-// Message boxes owned by the panel window.
+// Message boxes, file dialogs and text prompts owned by one window: the
+// panel, or the window given to an instance of its own.
 #pragma once
 
 #include <windows.h>
@@ -13,6 +14,9 @@ class Dialogs final : public platform::Dialogs {
   bool AskYesNo(const std::string& text, const std::string& title) override;
   void ShowMessage(const std::string& text, const std::string& title, platform::MessageIcon icon) override;
   std::string OpenFile(const platform::OpenFileRequest& request) override;
+  std::optional<std::string> AskText(const std::string& prompt, const std::string& title,
+                                     const std::string& defaultText) override;
+  std::string ChooseFolder() override;
 
  private:
   HWND owner_ = nullptr;

@@ -207,8 +207,12 @@ class FakeMediaPlayer : public platform::MediaPlayer {
     plays.push_back({file, volume, playCount});
   }
   void Stop() override { ++stops; }
+  void Pause() override { ++pauses; }
+  void Resume() override { ++resumes; }
+  void SetVolume(int volume) override { volumes.push_back(volume); }
   std::vector<PlayRequest> plays;
-  int stops = 0;
+  int stops = 0, pauses = 0, resumes = 0;
+  std::vector<int> volumes;
 };
 
 // Like the system: one combination per id, and a combination held by one
@@ -331,9 +335,19 @@ class FakeDialogs : public platform::Dialogs, private LogWriter {
     lastOpenFile = request;
     return chosenFile;
   }
+  std::optional<std::string> AskText(const std::string& prompt, const std::string& title,
+                                     const std::string& defaultText) override {
+    Log("prompt " + title + "|" + prompt + "|" + defaultText);
+    return typedText;
+  }
+  std::string ChooseFolder() override {
+    Log("choose folder");
+    return chosenFolder;
+  }
   platform::OpenFileRequest lastOpenFile;
   std::vector<bool> answers;
-  std::string chosenFile;
+  std::string chosenFile, chosenFolder;
+  std::optional<std::string> typedText;  // nothing: the prompt was cancelled
 };
 
 }  // namespace pelvane_test

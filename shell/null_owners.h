@@ -48,16 +48,6 @@ class NullSettingsDialog final : public SettingsDialog {
   void Close() override {}
 };
 
-class NullTaskEditor final : public TaskEditor {
- public:
-  void Create() override {}
-  void RestorePlace() override {}
-  void Open(const std::optional<IconPrefill>&) override {}
-  void Restore() override {}
-  void Hide() override {}
-  void Rescale() override {}
-};
-
 class NullGroupMenu final : public GroupMenu {
  public:
   void Open(int) override {}

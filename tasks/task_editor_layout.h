@@ -189,8 +189,8 @@ inline constexpr std::string_view kDays[] = {"1日",  "2日",  "3日",  "4日", 
                                              "17日", "18日", "19日", "20日", "21日", "22日", "23日", "24日",
                                              "25日", "26日", "27日", "28日", "29日", "30日", "31日"};
 
-// The task list's columns and their widths in twips (0: the list's own).
-inline constexpr int kListColumnWidths[] = {600, 900, 900, 1440, 5000};
+// The task list's column widths in twips; 时间 wide enough for a repeat's text.
+inline constexpr int kListColumnWidths[] = {600, 900, 900, 1800, 5000};
 
 // The volume slider, hundredths of a decibel.
 inline constexpr int kVolumeLowest = -3000, kVolumeHighest = -1, kVolumeStep = 5;

@@ -14,16 +14,20 @@ Program::Program()
       startup_(StartupServices{settings_, fs_, env_, windowManager_, process_, homePage_, runFlags_}),
       panel_(startup_),
       runState_(settings_, panel_, tray_, placement_, startup_),
-      hotkeys_(HotkeyServices{settings_, timers_, globalHotkeys_, input_, desktop_, windowManager_, shell_, fs_,
-                              processes_, runFlags_},
-               HotkeyOwners{panel_, settingsDialog_, taskEditor_, startup_}),
-      hotkeyFilter_(hotkeys_),
       taskRecords_(settings_),
       taskWindows_(process_, power_, timers_),
       processPicker_(processes_, taskWindows_.Picker()),
       taskActions_(TaskActionServices{taskRecords_, shell_, processes_, fileOperations_, power_, player_, fs_, env_,
                                       clock_, taskWindows_, settingsDialog_, startup_}),
       scheduler_(taskRecords_, taskActions_, clock_, timers_),
+      taskEditorWindow_(nullptr, editorDialogs_),
+      taskEditor_(TaskEditorServices{settings_, taskRecords_, scheduler_, processPicker_, homePage_, clock_, timers_,
+                                     editorDialogs_, player_, fs_, links_, shell_, env_},
+                  TaskEditorOwners{placement_, tray_, startup_}, taskEditorWindow_),
+      hotkeys_(HotkeyServices{settings_, timers_, globalHotkeys_, input_, desktop_, windowManager_, shell_, fs_,
+                              processes_, runFlags_},
+               HotkeyOwners{panel_, settingsDialog_, taskEditor_, startup_}),
+      hotkeyFilter_(hotkeys_),
       dropTarget_(launcherView_, launcher_),
       launcher_(
           launcher::LauncherServices{settings_, fs_, process_, shell_, sound_, links_, dialogs_, desktop_, player_},
@@ -38,6 +42,9 @@ bool Program::Start() {
   const auto panelId = reinterpret_cast<platform::WindowId>(panel_.Handle());
   taskWindows_.Create(panel_.Handle());
   taskWindows_.Picker().Attach(&processPicker_);
+  // The editor is modal over the panel; start-up creates it.
+  taskEditorWindow_.SetOwner(panel_.Handle());
+  taskEditorWindow_.Attach(&taskEditor_);
   taskActions_.SetPanel(panelId);
   globalHotkeys_.SetWindow(panel_.Handle());
   hotkeys_.SetPanel(panelId);

@@ -30,6 +30,8 @@
 #include "shell/panel_run_state.h"
 #include "shell/win/panel_window.h"
 #include "tasks/scheduler.h"
+#include "tasks/task_editor.h"
+#include "tasks/win/task_editor_window.h"
 #include "tasks/win/task_windows_win.h"
 
 namespace pelvane::win32 {
@@ -62,12 +64,13 @@ class Program final {
   Sound sound_;
   ShellLinks links_;
   Dialogs dialogs_;
+  // The task editor's message boxes and file dialogs, owned by its window.
+  Dialogs editorDialogs_;
   // Owners of the concerns whose windows are not built yet.
   NullTray tray_;
   NullPlacement placement_;
   NullAppearance appearance_;
   NullSettingsDialog settingsDialog_;
-  NullTaskEditor taskEditor_;
   NullGroupMenu groupMenu_;
   // Settings, start-up and exit.
   IniStore store_;
@@ -78,9 +81,6 @@ class Program final {
   // The panel and what it does around a launch.
   PanelWindow panel_;
   PanelRunState runState_;
-  // Hotkeys.
-  HotkeyDispatcher hotkeys_;
-  HotkeyFilter hotkeyFilter_;
   // Scheduled tasks.
   TaskRecords taskRecords_;
   TaskWindowsWin taskWindows_;
@@ -88,6 +88,12 @@ class Program final {
   ProcessPicker processPicker_;
   TaskActions taskActions_;
   Scheduler scheduler_;
+  // The task editor, created hidden at start-up.
+  TaskEditorWindow taskEditorWindow_;
+  TaskEditorPresenter taskEditor_;
+  // Hotkeys.
+  HotkeyDispatcher hotkeys_;
+  HotkeyFilter hotkeyFilter_;
   // The launcher on the panel.
   LauncherView launcherView_;
   DropTarget dropTarget_;

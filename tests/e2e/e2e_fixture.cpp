@@ -7,7 +7,6 @@ namespace pelvane_test {
 
 using namespace pelvane;
 
-
 namespace {
 std::string Env(const char* name) {
   const char* v = std::getenv(name);
@@ -62,6 +61,16 @@ std::wstring PelvaneE2e::Screenshot(const std::wstring& name) const {
   const std::wstring path = folder + L"\\" + name + L".png";
   SaveScreenshot(path);
   return path;
+}
+
+SYSTEMTIME PelvaneE2e::RoomInMinute(int seconds) {
+  SYSTEMTIME now;
+  GetLocalTime(&now);
+  if (60 - now.wSecond < seconds) {
+    Sleep(static_cast<DWORD>(61 - now.wSecond) * 1000);
+    GetLocalTime(&now);
+  }
+  return now;
 }
 
 void PelvaneE2e::ForgetFirstRun() { RegDeleteTreeW(HKEY_CURRENT_USER, kFirstRunUserKey.c_str()); }

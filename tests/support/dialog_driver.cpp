@@ -1,5 +1,8 @@
 #include "tests/support/dialog_driver.h"
 
+#include <commctrl.h>
+
+#include <algorithm>
 #include <thread>
 
 #include "tests/support/win_support.h"
@@ -33,6 +36,61 @@ POINT Centre(HWND control) {
 
 bool IsList(HWND hwnd) { return lstrcmpiW(ClassOf(hwnd).c_str(), L"ListBox") == 0; }
 
+// Memory in the process that owns a window, for the messages of common
+// controls that take pointers (the system does not carry them across).
+class RemoteMemory {
+ public:
+  RemoteMemory(HWND window, std::size_t size) : size_(size) {
+    DWORD pid = 0;
+    GetWindowThreadProcessId(window, &pid);
+    process_ = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, pid);
+    if (process_) at_ = VirtualAllocEx(process_, nullptr, size, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+  }
+  ~RemoteMemory() {
+    if (at_) VirtualFreeEx(process_, at_, 0, MEM_RELEASE);
+    if (process_) CloseHandle(process_);
+  }
+  RemoteMemory(const RemoteMemory&) = delete;
+  RemoteMemory& operator=(const RemoteMemory&) = delete;
+  char* At() const { return static_cast<char*>(at_); }
+  bool Put(std::size_t offset, const void* data, std::size_t n) const {
+    return at_ && offset + n <= size_ && WriteProcessMemory(process_, At() + offset, data, n, nullptr);
+  }
+  bool Get(std::size_t offset, void* data, std::size_t n) const {
+    return at_ && offset + n <= size_ && ReadProcessMemory(process_, At() + offset, data, n, nullptr);
+  }
+
+ private:
+  HANDLE process_ = nullptr;
+  void* at_ = nullptr;
+  std::size_t size_;
+};
+
+LRESULT Send(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  DWORD_PTR result = 0;
+  SendMessageTimeoutW(hwnd, msg, wp, lp, SMTO_ABORTIFHUNG, 5000, &result);
+  return static_cast<LRESULT>(result);
+}
+
+// A report list's row in screen coordinates.
+RECT RowRect(HWND listView, int row) {
+  RECT r{LVIR_BOUNDS, 0, 0, 0};
+  RemoteMemory memory(listView, sizeof r);
+  memory.Put(0, &r, sizeof r);
+  Send(listView, LVM_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(memory.At()));
+  memory.Get(0, &r, sizeof r);
+  MapWindowPoints(listView, nullptr, reinterpret_cast<POINT*>(&r), 2);
+  return r;
+}
+
+void ClickListLine(HWND list, int index) {
+  RECT item{};
+  Send(list, LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
+  POINT p{(item.left + item.right) / 2, (item.top + item.bottom) / 2};
+  ClientToScreen(list, &p);
+  pelvane_test::Click(p.x, p.y);
+}
+
 }  // namespace
 
 HWND DialogDriver::Control(int id) const { return GetDlgItem(dialog_, id); }
@@ -60,18 +118,7 @@ void DialogDriver::Click(HWND control) const {
 
 void DialogDriver::Type(HWND control, const std::wstring& text) const {
   Click(control);
-  std::vector<INPUT> in;
-  for (wchar_t c : text) {
-    for (DWORD up : {0UL, static_cast<DWORD>(KEYEVENTF_KEYUP)}) {
-      INPUT i{};
-      i.type = INPUT_KEYBOARD;
-      i.ki.wScan = c;
-      i.ki.dwFlags = KEYEVENTF_UNICODE | up;
-      in.push_back(i);
-    }
-  }
-  SendInput(static_cast<UINT>(in.size()), in.data(), sizeof(INPUT));
-  Sleep(100);
+  TypeText(text);
 }
 
 void DialogDriver::Press(WORD virtualKey) const {
@@ -94,6 +141,78 @@ void DialogDriver::DoubleClickItem(HWND list, int index) const {
   }
   SendInput(4, clicks, sizeof(INPUT));
   Sleep(150);
+}
+
+void DialogDriver::ChooseItem(HWND listOrCombo, int index) const {
+  if (IsList(listOrCombo)) return ClickListLine(listOrCombo, index);
+  // Opens the drop-down list with a click on its arrow, then clicks the line.
+  RECT r{};
+  GetWindowRect(listOrCombo, &r);
+  const int arrowSize = GetSystemMetrics(SM_CXVSCROLL);
+  pelvane_test::Click(r.right - arrowSize / 2 - 2, (r.top + r.bottom) / 2);
+  DWORD pid = 0;
+  GetWindowThreadProcessId(listOrCombo, &pid);
+  HWND dropped = nullptr;
+  WaitFor(
+      [&] {
+        const auto lists = WindowsOf(pid, L"ComboLBox", true);
+        dropped = lists.empty() ? nullptr : lists.front();
+        return dropped != nullptr;
+      },
+      3000);
+  if (!dropped) return;
+  Send(dropped, LB_SETTOPINDEX, static_cast<WPARAM>(index), 0);
+  ClickListLine(dropped, index);
+  Sleep(100);
+}
+
+void DialogDriver::Hold(HWND control, int ms) const {
+  RECT r{};
+  GetWindowRect(control, &r);
+  MoveMouse((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+  INPUT press[2] = {};
+  for (int i = 0; i < 2; ++i) {
+    press[i].type = INPUT_MOUSE;
+    press[i].mi.dwFlags = i == 0 ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP;
+  }
+  SendInput(1, &press[0], sizeof(INPUT));
+  Sleep(static_cast<DWORD>(ms));
+  SendInput(1, &press[1], sizeof(INPUT));
+  Sleep(100);
+}
+
+void DialogDriver::ClickRow(HWND listView, int row) const {
+  const RECT r = RowRect(listView, row);
+  pelvane_test::Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+}
+
+std::vector<std::vector<std::wstring>> DialogDriver::Rows(HWND listView, int columns) const {
+  std::vector<std::vector<std::wstring>> rows;
+  const LRESULT count = Send(listView, LVM_GETITEMCOUNT, 0, 0);
+  constexpr std::size_t kChars = 1024;
+  RemoteMemory memory(listView, sizeof(LVITEMW) + kChars * sizeof(wchar_t));
+  for (LRESULT i = 0; i < count; ++i) {
+    std::vector<std::wstring> cells;
+    for (int column = 0; column < columns; ++column) {
+      LVITEMW item{};
+      item.iSubItem = column;
+      item.pszText = reinterpret_cast<wchar_t*>(memory.At() + sizeof(LVITEMW));
+      item.cchTextMax = static_cast<int>(kChars);
+      memory.Put(0, &item, sizeof item);
+      const auto length = static_cast<std::size_t>(
+          Send(listView, LVM_GETITEMTEXTW, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(memory.At())));
+      std::wstring text(std::min(length, kChars - 1), L'\0');
+      memory.Get(sizeof(LVITEMW), text.data(), text.size() * sizeof(wchar_t));
+      cells.push_back(text);
+    }
+    rows.push_back(cells);
+  }
+  return rows;
+}
+
+bool DialogDriver::RowChecked(HWND listView, int row) const {
+  const LRESULT state = Send(listView, LVM_GETITEMSTATE, static_cast<WPARAM>(row), LVIS_STATEIMAGEMASK);
+  return ((state & LVIS_STATEIMAGEMASK) >> 12) == 2;
 }
 
 std::wstring DialogDriver::Text(HWND control) const {
@@ -132,11 +251,11 @@ bool DialogDriver::Checked(HWND button) const {
   return state == BST_CHECKED;
 }
 
-HWND WaitForDialog(const std::wstring& className, const std::wstring& caption, int timeoutMs) {
+HWND WaitForWindowOf(DWORD pid, const std::wstring& className, const std::wstring& caption, int timeoutMs) {
   HWND found = nullptr;
   WaitFor(
       [&] {
-        for (HWND w : WindowsOf(GetCurrentProcessId(), className, true)) {
+        for (HWND w : WindowsOf(pid, className, true)) {
           if (caption.empty() || WindowText(w) == caption) {
             found = w;
             return true;
@@ -146,6 +265,19 @@ HWND WaitForDialog(const std::wstring& className, const std::wstring& caption, i
       },
       timeoutMs);
   return found;
+}
+
+std::wstring MessageText(HWND box) {
+  DialogDriver message(box);
+  std::wstring text;
+  for (HWND s : message.Controls(L"Static")) {
+    if (!message.Text(s).empty()) text = message.Text(s);
+  }
+  return text;
+}
+
+HWND WaitForDialog(const std::wstring& className, const std::wstring& caption, int timeoutMs) {
+  return WaitForWindowOf(GetCurrentProcessId(), className, caption, timeoutMs);
 }
 
 void DriveWhile(const std::function<void()>& modal, const std::function<void()>& script) {

@@ -5,7 +5,6 @@
 
 #include <initializer_list>
 
-
 namespace pelvane_test {
 
 std::wstring Widen(const std::string& utf8) {
@@ -273,6 +272,21 @@ void Click(int x, int y, bool right) {
   Sleep(50);
 }
 
+void TypeText(const std::wstring& text) {
+  std::vector<INPUT> in;
+  for (wchar_t c : text) {
+    for (DWORD up : {0UL, static_cast<DWORD>(KEYEVENTF_KEYUP)}) {
+      INPUT i{};
+      i.type = INPUT_KEYBOARD;
+      i.ki.wScan = c;
+      i.ki.dwFlags = KEYEVENTF_UNICODE | up;
+      in.push_back(i);
+    }
+  }
+  if (!in.empty()) SendInput(static_cast<UINT>(in.size()), in.data(), sizeof(INPUT));
+  Sleep(100);
+}
+
 void PressKeys(const std::vector<WORD>& keys) {
   std::vector<INPUT> in;
   for (WORD k : keys) {
@@ -344,8 +358,8 @@ bool SaveScreenshot(const std::wstring& pngPath) {
       SUCCEEDED(encoder->CreateNewFrame(&frame, &options)) && SUCCEEDED(frame->Initialize(options)) &&
       SUCCEEDED(frame->SetSize(static_cast<UINT>(w), static_cast<UINT>(h))) &&
       SUCCEEDED(frame->SetPixelFormat(&format)) && IsEqualGUID(format, GUID_WICPixelFormat24bppBGR) &&
-      SUCCEEDED(frame->WritePixels(static_cast<UINT>(h), stride, stride * static_cast<UINT>(h),
-                                   static_cast<BYTE*>(bits))) &&
+      SUCCEEDED(
+          frame->WritePixels(static_cast<UINT>(h), stride, stride * static_cast<UINT>(h), static_cast<BYTE*>(bits))) &&
       SUCCEEDED(frame->Commit()) && SUCCEEDED(encoder->Commit())) {
     ok = true;
   }

@@ -72,6 +72,8 @@ std::wstring WindowText(HWND hwnd);
 void MoveMouse(int x, int y);
 void Click(int x, int y, bool right = false);
 void PressKeys(const std::vector<WORD>& keys);  // all down in order, then up in reverse
+// Types the text into whatever has the keyboard focus.
+void TypeText(const std::wstring& text);
 
 // Screen coordinates of a non-client part (HTCLOSE, HTCAPTION...) of a window.
 bool FindNonClientPoint(HWND hwnd, LRESULT hit, POINT& where);

@@ -31,24 +31,6 @@ std::string StripLineBreaks(std::string_view value) {
 // A UTF-16 file is worked on as generalized UTF-8: an unpaired surrogate is
 // kept as the three bytes UTF-8 would give its code, so the file writes back
 // with the same code units, malformed or not.
-void AppendWtf8(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
-
 char16_t CodeUnit(std::string_view bytes, std::size_t i, bool bigEndian) {
   const auto a = static_cast<unsigned char>(bytes[i]);
   const auto b = static_cast<unsigned char>(bytes[i + 1]);
@@ -67,7 +49,7 @@ std::string Utf16BytesToWtf8(std::string_view bytes, bool bigEndian) {
         i += 2;
       }
     }
-    AppendWtf8(out, cp);
+    AppendUtf8(out, cp);
   }
   return out;
 }
@@ -129,7 +111,7 @@ std::string WithoutSurrogates(std::string_view text) {
     const std::size_t from = i;
     const char32_t cp = NextWtf8(text, i);
     if (cp >= 0xD800 && cp <= 0xDFFF) {
-      AppendWtf8(out, 0xFFFD);
+      AppendUtf8(out, 0xFFFD);
     } else {
       out.append(text.substr(from, i - from));
     }

@@ -46,6 +46,16 @@ char32_t DecodeUtf8(std::string_view s, std::size_t& i) {
   return cp;
 }
 
+// Byte offset of the start of each code point is found by skipping
+// continuation bytes, so a stray byte still counts as one character.
+std::size_t NextCharStart(std::string_view s, std::size_t i) {
+  ++i;
+  while (i < s.size() && IsContinuation(static_cast<unsigned char>(s[i]))) ++i;
+  return i;
+}
+
+}  // namespace
+
 void AppendUtf8(std::string& out, char32_t cp) {
   if (cp < 0x80) {
     out += static_cast<char>(cp);
@@ -63,16 +73,6 @@ void AppendUtf8(std::string& out, char32_t cp) {
     out += static_cast<char>(0x80 | (cp & 0x3F));
   }
 }
-
-// Byte offset of the start of each code point is found by skipping
-// continuation bytes, so a stray byte still counts as one character.
-std::size_t NextCharStart(std::string_view s, std::size_t i) {
-  ++i;
-  while (i < s.size() && IsContinuation(static_cast<unsigned char>(s[i]))) ++i;
-  return i;
-}
-
-}  // namespace
 
 std::size_t CharCount(std::string_view utf8) {
   std::size_t n = 0;

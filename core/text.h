@@ -17,6 +17,10 @@ std::string FirstChars(std::string_view utf8, std::size_t count);
 // The last `count` code points of the text.
 std::string LastChars(std::string_view utf8, std::size_t count);
 
+// Appends the UTF-8 bytes of a code point. A surrogate code gets the three
+// bytes the same rule gives it (generalized UTF-8), which no reader takes for text.
+void AppendUtf8(std::string& out, char32_t cp);
+
 // UTF-8 <-> UTF-16 without any platform help. Invalid input becomes U+FFFD.
 std::u16string Utf8ToUtf16(std::string_view utf8);
 std::string Utf16ToUtf8(std::u16string_view utf16);

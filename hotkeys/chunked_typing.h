@@ -12,7 +12,7 @@ namespace pelvane {
 
 // Key events sent in one go, and the wait before the next chunk. A chunk
 // takes a few milliseconds to inject; the wait lets queued messages through.
-inline constexpr std::size_t kTypingChunkEvents = 400;
+inline constexpr std::size_t kTypingChunkEvents = 200;
 inline constexpr int kTypingChunkIntervalMs = 10;
 
 class ChunkedTyping {

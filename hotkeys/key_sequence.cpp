@@ -1,5 +1,6 @@
 #include "hotkeys/key_sequence.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -76,7 +77,10 @@ std::string ToUtf8(std::u32string_view text) {
 
 class Parser {
  public:
-  explicit Parser(std::string_view utf8) : s_(CodePoints(utf8)) {}
+  explicit Parser(std::string_view utf8) : s_(CodePoints(utf8)) {
+    // Most characters are a key down and up.
+    out_.reserve(std::min(s_.size() * 2, kMaxTypedEvents));
+  }
 
   std::vector<KeyEvent> Run() {
     while (i_ < s_.size()) Sequence(false);

@@ -22,8 +22,8 @@ inline constexpr std::uint32_t kVkTab = 0x09;
 // A repeat such as {LEFT 99999} is cut here, so a stored text cannot make
 // the program type for minutes.
 inline constexpr int kMaxKeyRepeat = 1000;
-// And a whole text types at most this many key events (a million keys).
-inline constexpr std::size_t kMaxTypedEvents = 2'000'000;
+// And a whole text types at most this many key events (half a million keys).
+inline constexpr std::size_t kMaxTypedEvents = 1'000'000;
 
 // Key events for the text. Never fails: a brace without its end is typed
 // as text, an unknown key name is skipped, an unclosed group ends with the

@@ -2,7 +2,8 @@
 # program runs and is tested in. Everything is made here, never by hand:
 #   wine_env_init BUILD_DIR   private prefix (created once), zh_CN locale,
 #                             CJK font, stub browser in place of the real one
-#   wine_env_start            private Xvfb display and a persistent wineserver
+#   wine_env_start            private Xvfb display, a sound server with a null
+#                             output, and a persistent wineserver
 #   wine_env_stop             ends what wine_env_start started
 # shellcheck shell=bash
 
@@ -76,6 +77,14 @@ wine_env_start() {
   done
   export DISPLAY=":$(head -n1 "$fdfile")"
   rm -f "$fdfile"
+  # A sound server of our own with an output that plays into nothing, so
+  # Wine has an audio device and the player is tested for real.
+  PELVANE_PULSE_DIR=$(mktemp -d)
+  export XDG_RUNTIME_DIR="$PELVANE_PULSE_DIR"
+  if ! pulseaudio -D -n --exit-idle-time=-1 --log-target=stderr --log-level=error \
+      --load="module-null-sink sink_name=null" --load=module-native-protocol-unix 2>/dev/null; then
+    echo "wine: the sound server did not start; the audio tests will fail" >&2
+  fi
   wineserver -p
   PELVANE_WINESERVER_STARTED=1
   # Start Wine's own background processes (services, the desktop) now, with
@@ -89,6 +98,11 @@ wine_env_stop() {
     wineserver -k >/dev/null 2>&1 || true
     wineserver -w >/dev/null 2>&1 || true
     PELVANE_WINESERVER_STARTED=
+  fi
+  if [ -n "${PELVANE_PULSE_DIR:-}" ]; then
+    XDG_RUNTIME_DIR="$PELVANE_PULSE_DIR" pulseaudio --kill >/dev/null 2>&1 || true
+    rm -rf "$PELVANE_PULSE_DIR"
+    PELVANE_PULSE_DIR=
   fi
   if [ -n "${PELVANE_XVFB_PID:-}" ]; then
     kill "$PELVANE_XVFB_PID" >/dev/null 2>&1 || true

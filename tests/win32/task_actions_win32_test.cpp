@@ -226,7 +226,8 @@ std::string SilentWave(int milliseconds) {
 TEST(MediaPlayerWin32, PlaysAFileItsCountOfTimesAndStops) {
   pelvane_test::TempFolder dir;
   pelvane_test::WriteBytes(dir / L"beep.wav", SilentWave(200));
-  if (waveOutGetNumDevs() == 0) GTEST_SKIP() << "no audio device here";
+  // The test environment starts a sound server with a null output.
+  ASSERT_GT(waveOutGetNumDevs(), 0u) << "no audio output device";
   win32::MediaPlayer player;
   player.Play(pelvane_test::Narrow(dir / L"beep.wav"), -3000, 2);
   EXPECT_TRUE(player.Playing());

@@ -22,7 +22,9 @@ inline constexpr wchar_t kTaskEditorClass[] = L"PelvaneTaskEditor";
 // The id of a control of the editor, for tests that drive it.
 constexpr int EditorControlId(EditorControl control) { return 1000 + static_cast<int>(control); }
 
-class TaskEditorWindow final : public DialogWindow, public TaskEditorView, private IDropTarget {
+// Files dropped on its path, source and destination boxes come through its
+// drop target.
+class TaskEditorWindow final : public DialogWindow, public TaskEditorView, public IDropTarget {
  public:
   // `dialogs` is the editor's own: its boxes and file dialogs are owned
   // by the editor window once it exists.
@@ -59,6 +61,15 @@ class TaskEditorWindow final : public DialogWindow, public TaskEditorView, priva
 
   HWND ControlHandle(EditorControl control) const { return controls_[Index(control)]; }
 
+  // IDropTarget: the window lives as long as the program, so counting is nominal.
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** object) override;
+  ULONG STDMETHODCALLTYPE AddRef() override { return 1; }
+  ULONG STDMETHODCALLTYPE Release() override { return 1; }
+  HRESULT STDMETHODCALLTYPE DragEnter(IDataObject* data, DWORD keys, POINTL pt, DWORD* effect) override;
+  HRESULT STDMETHODCALLTYPE DragOver(DWORD keys, POINTL pt, DWORD* effect) override;
+  HRESULT STDMETHODCALLTYPE DragLeave() override { return S_OK; }
+  HRESULT STDMETHODCALLTYPE Drop(IDataObject* data, DWORD keys, POINTL pt, DWORD* effect) override;
+
  private:
   static constexpr std::size_t kCount = static_cast<std::size_t>(EditorControl::Count);
   static std::size_t Index(EditorControl c) { return static_cast<std::size_t>(c); }
@@ -76,15 +87,6 @@ class TaskEditorWindow final : public DialogWindow, public TaskEditorView, priva
   static LRESULT CALLBACK ControlProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR id, DWORD_PTR self);
   // The drop box under a screen point, or None.
   EditorControl DropBoxAt(POINTL pt) const;
-
-  // IDropTarget: files dropped on the path, source and destination boxes.
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** object) override;
-  ULONG STDMETHODCALLTYPE AddRef() override { return 1; }
-  ULONG STDMETHODCALLTYPE Release() override { return 1; }
-  HRESULT STDMETHODCALLTYPE DragEnter(IDataObject* data, DWORD keys, POINTL pt, DWORD* effect) override;
-  HRESULT STDMETHODCALLTYPE DragOver(DWORD keys, POINTL pt, DWORD* effect) override;
-  HRESULT STDMETHODCALLTYPE DragLeave() override { return S_OK; }
-  HRESULT STDMETHODCALLTYPE Drop(IDataObject* data, DWORD keys, POINTL pt, DWORD* effect) override;
 
   HWND owner_;
   Dialogs& dialogs_;

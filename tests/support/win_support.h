@@ -3,6 +3,8 @@
 #pragma once
 
 #include <windows.h>
+// After windows.h, which it needs.
+#include <objidl.h>
 
 #include <functional>
 #include <map>
@@ -77,6 +79,12 @@ void TypeText(const std::wstring& text);
 
 // Screen coordinates of a non-client part (HTCLOSE, HTCAPTION...) of a window.
 bool FindNonClientPoint(HWND hwnd, LRESULT hit, POINT& where);
+
+// Writes a shortcut to `target` with the shell's own shortcut object.
+bool SaveShortcut(const std::wstring& link, const std::wstring& target);
+// The shell's own data object for a file, as a drag from the file manager
+// offers it; null when there is none. The caller releases it.
+IDataObject* ShellDataObject(const std::wstring& folderPath, const std::wstring& name);
 
 // The whole screen as a PNG file.
 bool SaveScreenshot(const std::wstring& pngPath);

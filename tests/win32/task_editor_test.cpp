@@ -11,7 +11,9 @@
 #include "core/settings_keys.h"
 #include "platform/codepage.h"
 #include "platform/win32/dialogs_win32.h"
+#include "platform/win32/file_system_win32.h"
 #include "platform/win32/services_win32.h"
+#include "platform/win32/shell_links_win32.h"
 #include "tasks/scheduler.h"
 #include "tasks/task_editor.h"
 #include "tasks/win/process_picker_window.h"
@@ -63,7 +65,9 @@ struct EditorWindowRig {
                                          settingsDialog, marker}};
   Scheduler scheduler{records, actions, clock, timers};
   win32::Dialogs dialogs;
-  FakeShellLinks links;
+  // The editor asks the system about dropped files and shortcuts.
+  win32::FileSystem systemFiles;
+  win32::ShellLinks links;
   FakeRegistry registry;
   HomePage homePage{settings, shell, registry, clock};
   win32::ProcessPickerWindow pickerWindow;
@@ -73,7 +77,7 @@ struct EditorWindowRig {
   FakeProgramExit exit{&log};
   win32::TaskEditorWindow window{nullptr, dialogs};
   TaskEditorPresenter editor{TaskEditorServices{settings, records, scheduler, picker, homePage, clock, timers, dialogs,
-                                                player, fs, links, shell, env},
+                                                player, systemFiles, links, shell, env},
                              TaskEditorOwners{placement, tray, exit}, window};
 };
 
@@ -270,6 +274,43 @@ TEST(TaskEditorWindow, TwiceTheWidthDoublesEveryControlsLeftAndWidth) {
                SWP_NOMOVE | SWP_NOZORDER);
   const std::vector<RECT> again = places();
   for (std::size_t i = 0; i < before.size(); ++i) EXPECT_TRUE(EqualRect(&again[i], &before[i])) << i;
+  ShowWindow(editor, SW_HIDE);
+}
+
+TEST(TaskEditorWindow, DroppedShortcutsFilesAndFoldersFillTheirBoxes) {
+  EditorWindowRig rig;
+  TempFolder folder(L"pelvane-editor-drop");
+  WriteBytes(folder / L"工具.exe", "x");
+  WriteBytes(folder / L"report.txt", "x");
+  ASSERT_TRUE(SaveShortcut(folder / L"编辑器.lnk", folder / L"工具.exe"));
+  HWND editor = rig.window.Handle();
+  ShowWindow(editor, SW_SHOWNORMAL);
+  rig.editor.OnChosen(C::SystemOpList, 7);  // 复制文件 shows the source and destination boxes
+  const auto centre = [&](C c) {
+    RECT r;
+    GetWindowRect(rig.window.ControlHandle(c), &r);
+    return POINTL{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+  };
+  const auto drop = [&](const std::wstring& name, C box) {
+    IDataObject* data = ShellDataObject(folder.Path(), name);
+    if (!data) return DWORD{DROPEFFECT_NONE};
+    DWORD effect = DROPEFFECT_COPY;
+    rig.window.DragEnter(data, 0, centre(box), &effect);
+    if (effect != DROPEFFECT_NONE) rig.window.Drop(data, 0, centre(box), &effect);
+    data->Release();
+    return effect;
+  };
+  EXPECT_EQ(drop(L"编辑器.lnk", C::PathBox), static_cast<DWORD>(DROPEFFECT_COPY));
+  const auto text = [&](C c) { return WindowText(rig.window.ControlHandle(c)); };
+  EXPECT_EQ(_wcsicmp(text(C::PathBox).c_str(), (folder / L"工具.exe").c_str()), 0) << text(C::PathBox);
+  EXPECT_EQ(text(C::NameBox), L"编辑器");
+  drop(L"report.txt", C::SourceBox);
+  EXPECT_EQ(text(C::SourceBox), folder / L"report.txt");
+  drop(L"report.txt", C::DestinationBox);
+  EXPECT_EQ(text(C::DestinationBox), folder.Path() + L"\\");
+  // A drop anywhere else is refused.
+  EXPECT_EQ(drop(L"report.txt", C::TimeBox), static_cast<DWORD>(DROPEFFECT_NONE));
+  EXPECT_EQ(text(C::TimeBox).size(), 5u);
   ShowWindow(editor, SW_HIDE);
 }
 

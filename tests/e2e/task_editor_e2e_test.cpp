@@ -395,5 +395,33 @@ TEST_F(TaskEditorE2e, TwiceTheWidthDoublesEveryControlAndClosingEndsTheProgram) 
   EXPECT_EQ(IniValue("TOLV", "h"), std::to_string((outer.bottom - outer.top) * 15));
 }
 
+TEST_F(TaskEditorE2e, TheEditorComesBackWhereItWasClosedAndItsLinkOpensTheHomePage) {
+  // 100, 80 pixels from the screen's corner, 640 by 420 pixels.
+  std::string ini = Ini();
+  ini.insert(ini.find("S=0\r\n") + 5, "h=6300\r\nw=9600\r\nl=1500\r\nt=1200\r\n");
+  WriteIni(ini);
+  Child pelvane = StartPelvane();
+  HWND window = OpenEditor(pelvane);
+  ASSERT_NE(window, nullptr);
+  RECT r;
+  GetWindowRect(window, &r);
+  EXPECT_EQ(r.left, 100);
+  EXPECT_EQ(r.top, 80);
+  EXPECT_EQ(r.right - r.left, 640);
+  EXPECT_EQ(r.bottom - r.top, 420);
+  Editor editor(window);
+  editor.Click(C::HomeLink);
+  ASSERT_TRUE(WaitFor([&] { return !BrowserVisits().empty(); }, 10000));
+  EXPECT_NE(BrowserVisits().back().find("www.pelvane.com"), std::string::npos) << BrowserVisits().back();
+  POINT close{};
+  ASSERT_TRUE(FindNonClientPoint(window, HTCLOSE, close));
+  Click(close.x, close.y);
+  EXPECT_TRUE(pelvane.WaitExit(10000));
+  EXPECT_EQ(IniValue("TOLV", "h"), "6300");
+  EXPECT_EQ(IniValue("TOLV", "w"), "9600");
+  EXPECT_EQ(IniValue("TOLV", "l"), "1500");
+  EXPECT_EQ(IniValue("TOLV", "t"), "1200");
+}
+
 }  // namespace
 }  // namespace pelvane::e2e

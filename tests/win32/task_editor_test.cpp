@@ -12,6 +12,7 @@
 #include "platform/codepage.h"
 #include "platform/win32/dialogs_win32.h"
 #include "platform/win32/file_system_win32.h"
+#include "platform/win32/input_box.h"
 #include "platform/win32/services_win32.h"
 #include "platform/win32/shell_links_win32.h"
 #include "tasks/scheduler.h"
@@ -275,6 +276,43 @@ TEST(TaskEditorWindow, TwiceTheWidthDoublesEveryControlsLeftAndWidth) {
   const std::vector<RECT> again = places();
   for (std::size_t i = 0; i < before.size(); ++i) EXPECT_TRUE(EqualRect(&again[i], &before[i])) << i;
   ShowWindow(editor, SW_HIDE);
+}
+
+TEST(TaskEditorWindow, AWebAddressComesFromThePromptAndCancellingChangesNothing) {
+  EditorWindowRig rig;
+  std::wstring path, pathAfterCancel, defaultText;
+  bool newWindowShown = false;
+  DriveWhile([&] { rig.editor.Open(std::nullopt); },
+             [&] {
+               EditorUser user(WaitForDialog(win32::kTaskEditorClass));
+               ASSERT_NE(user.d.Dialog(), nullptr);
+               EXPECT_FALSE(user.Shows(C::NewWindowBox));
+               user.Click(C::WebButton);
+               HWND prompt = WaitForDialog(win32::kInputBoxClass, L"添加网页", 5000);
+               ASSERT_NE(prompt, nullptr);
+               DialogDriver ask(prompt);
+               EXPECT_TRUE(ask.ControlByText(L"请输入网址") != nullptr);
+               defaultText = ask.Text(ask.Control(win32::kInputBoxTextId));
+               SaveScreenshot(ScreenshotPath(L"tasks-editor-web-prompt"));
+               PressKeys({VK_END});
+               TypeText(L"example.com/页面");
+               PressKeys({VK_RETURN});
+               WaitFor([&] { return !IsWindowVisible(prompt); }, 3000);
+               path = user.Text(C::PathBox);
+               newWindowShown = user.Shows(C::NewWindowBox);
+               user.Click(C::WebButton);
+               prompt = WaitForDialog(win32::kInputBoxClass, L"添加网页", 5000);
+               ASSERT_NE(prompt, nullptr);
+               DialogDriver(prompt).Press(VK_ESCAPE);
+               WaitFor([&] { return !IsWindowVisible(prompt); }, 3000);
+               pathAfterCancel = user.Text(C::PathBox);
+               CloseEditor(user.d.Dialog());
+             });
+  EXPECT_EQ(defaultText, L"http://");
+  EXPECT_EQ(path, L"http://example.com/页面");
+  EXPECT_TRUE(newWindowShown);
+  EXPECT_EQ(pathAfterCancel, path);
+  EXPECT_TRUE(rig.editor.Draft().webAddressEntered);
 }
 
 TEST(TaskEditorWindow, DroppedShortcutsFilesAndFoldersFillTheirBoxes) {

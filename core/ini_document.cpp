@@ -387,4 +387,23 @@ std::vector<std::pair<std::string, std::string>> IniDocument::Entries(std::strin
   return out;
 }
 
+namespace {
+
+std::string FoldCp936(std::string_view utf8) {
+  std::string out(TrimProfileSpace(platform::Utf8ToCp936(utf8)));
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    const auto c = static_cast<unsigned char>(out[i]);
+    if (IsLeadByte(c) && i + 1 < out.size() && IsTrailByte(static_cast<unsigned char>(out[i + 1]))) {
+      ++i;
+    } else if (c >= 'A' && c <= 'Z') {
+      out[i] = static_cast<char>(c - 'A' + 'a');
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+bool SameSectionName(std::string_view a, std::string_view b) { return FoldCp936(a) == FoldCp936(b); }
+
 }  // namespace pelvane

@@ -73,4 +73,10 @@ class IniDocument {
   std::unordered_map<std::string, std::size_t> sectionIndex_;  // folded name -> first section
 };
 
+// Whether two names address the same section of a settings file in code
+// page 936: trimmed, ASCII letters without regard to case, two-byte
+// characters byte for byte. A character the code page lacks counts as the
+// "?" it is stored as.
+bool SameSectionName(std::string_view a, std::string_view b);
+
 }  // namespace pelvane

@@ -94,6 +94,10 @@ bool IniStore::RemoveSection(const std::string& file, std::string_view section) 
   return Change(file, [&](IniDocument& d) { return d.RemoveSection(section); });
 }
 
+bool IniStore::Update(const std::string& file, const std::function<bool(IniDocument&)>& edit) {
+  return Change(file, [&](IniDocument& d) { return edit(d); });
+}
+
 std::vector<std::pair<std::string, std::string>> IniStore::Entries(const std::string& file, std::string_view section) {
   const IniDocument* doc = Load(file);
   return doc ? doc->Entries(section) : std::vector<std::pair<std::string, std::string>>{};

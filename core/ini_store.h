@@ -9,6 +9,7 @@
 // except for files named by AllowRewriteInPlace.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -50,6 +51,10 @@ class IniStore {
   bool Write(const std::string& file, std::string_view section, std::string_view key, std::string_view value);
   bool RemoveKey(const std::string& file, std::string_view section, std::string_view key);
   bool RemoveSection(const std::string& file, std::string_view section);
+  // Several changes written as one: `edit` changes the file's content and
+  // says whether it changed anything; the file is replaced once, so a crash
+  // leaves all of the changes or none.
+  bool Update(const std::string& file, const std::function<bool(IniDocument&)>& edit);
 
   std::vector<std::pair<std::string, std::string>> Entries(const std::string& file, std::string_view section);
 

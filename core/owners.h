@@ -95,6 +95,20 @@ class SettingsDialog {
   virtual void Close() = 0;
 };
 
+// The 热键设置 frame of the settings dialog, as the dialog sees it.
+class HotkeyFrame {
+ public:
+  virtual ~HotkeyFrame() = default;
+  // Whether there is a frame to show; 热键设置 opens nothing without one.
+  virtual bool Available() const = 0;
+  // Part of every loading of the dialog, whichever frame opens.
+  virtual void OnDialogLoad() = 0;
+  // The dialog opens on this frame, prefilled from the icon.
+  virtual void Open(const IconPrefill& icon) = 0;
+  // The dialog closes: the frame leaves its edit mode.
+  virtual void OnDialogClose() = 0;
+};
+
 // The task editor window, created hidden at start-up and kept for the run.
 class TaskEditor {
  public:

@@ -3,6 +3,7 @@
 // the moment the user changes it; nothing is saved at exit.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,8 @@ class Settings {
   }
   bool RemoveIniKey(std::string_view section, std::string_view key) { return store_.RemoveKey(path_, section, key); }
   bool RemoveIniSection(std::string_view section) { return store_.RemoveSection(path_, section); }
+  // Several changes written to the file as one (see IniStore::Update).
+  bool Update(const std::function<bool(IniDocument&)>& edit) { return store_.Update(path_, edit); }
 
   IniStore& Store() { return store_; }
 

@@ -82,6 +82,9 @@ void LauncherPanel::OnMenuCommand(MenuCommand command) {
     case MenuCommand::About:
       o_.tray.ShowAbout();
       break;
+    case MenuCommand::RenameGroup:
+      // Only the group menu offers it, and handles it itself.
+      break;
   }
 }
 
@@ -102,6 +105,10 @@ void LauncherPanel::ShowCell(int c, const std::string& picture, const std::strin
   view_.SetCellPicture(c, picture);
   view_.SetCellCaption(c, caption);
   state_.cellCaptions[c - 1] = caption;
+}
+
+void LauncherPanel::ClearCellPicture(int c) {
+  if (c >= 1 && c <= kCellCount) view_.ClearCellPicture(c);
 }
 
 void LauncherPanel::LocateIcon() {

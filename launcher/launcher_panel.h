@@ -73,6 +73,11 @@ class LauncherPanel final : public LauncherStartup {
   void ShowBorder(const FrameTarget& target);
   void HideBorder();
   void LaunchIcon();
+  // The path line at the foot of the panel, shown or hidden at once.
+  void ShowPathLine(bool shown) { view_.ShowPathLine(shown); }
+  // Cell c (1-32) shows the shell's icon of `picture` and the caption.
+  void ShowCell(int c, const std::string& picture, const std::string& caption);
+  void ClearCellPicture(int c);
 
   // Switching routes: a click on group button k, a name picked in the group
   // list, the pointer moving over group button k.
@@ -133,7 +138,6 @@ class LauncherPanel final : public LauncherStartup {
   void AddPathResolving(const std::string& path, int depth);
   void StartOrComplete(PendingEdit::Kind kind);
   void EndPendingEdit();
-  void ShowCell(int c, const std::string& picture, const std::string& caption);
 
   IconPrefill PrefillOf(int slot);
 

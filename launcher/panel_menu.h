@@ -26,6 +26,7 @@ enum class MenuCommand {
   GroupManagement,
   Settings,
   About,
+  RenameGroup,  // the group menu's 重命名
 };
 
 struct MenuItem {

@@ -9,6 +9,9 @@
 
 namespace pelvane::platform {
 
+// The title of a box that has none of its own.
+inline constexpr char kDefaultTitle[] = "Pelvane";
+
 enum class MessageIcon { Information, Exclamation, Error };
 
 struct OpenFileRequest {
@@ -31,10 +34,10 @@ class Dialogs {
   virtual void ShowMessage(const std::string& text, const std::string& title, MessageIcon icon) = 0;
   // The system's open-file dialog for an existing file; "" when cancelled.
   virtual std::string OpenFile(const OpenFileRequest& request) = 0;
-  // A modal prompt for one line of text, starting with `defaultText`; the
-  // text typed, or nothing when cancelled.
-  virtual std::optional<std::string> AskText(const std::string& prompt, const std::string& title,
-                                             const std::string& defaultText) = 0;
+  // An input box with a prompt, a title, a text to start with and OK and
+  // Cancel: the text when OK was chosen, nothing when it was cancelled.
+  virtual std::optional<std::string> InputText(const std::string& prompt, const std::string& title,
+                                               const std::string& defaultText) = 0;
   // The system's folder browser; the folder chosen, "" when cancelled.
   virtual std::string ChooseFolder() = 0;
 };

@@ -39,18 +39,13 @@ class NullAppearance final : public Appearance {
   void ChooseNewBackground() override {}
 };
 
-class NullSettingsDialog final : public SettingsDialog {
+// The settings dialog's 热键设置 frame: there is none to show yet.
+class NullHotkeyFrame final : public HotkeyFrame {
  public:
-  void OpenProperties() override {}
-  void OpenGroupManagement() override {}
-  void OpenHotkeys(const IconPrefill&) override {}
-  void OpenIconProperties() override {}
-  void Close() override {}
-};
-
-class NullGroupMenu final : public GroupMenu {
- public:
-  void Open(int) override {}
+  bool Available() const override { return false; }
+  void OnDialogLoad() override {}
+  void Open(const IconPrefill&) override {}
+  void OnDialogClose() override {}
 };
 
 }  // namespace pelvane

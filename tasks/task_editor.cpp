@@ -604,7 +604,7 @@ void TaskEditorPresenter::AddProgram() {
 }
 
 void TaskEditorPresenter::AddWebAddress() {
-  const auto answer = s_.dialogs.AskText("请输入网址", "添加网页", "http://");
+  const auto answer = s_.dialogs.InputText("请输入网址", "添加网页", "http://");
   if (!answer || answer->empty() || *answer == "http://" || TrimProfileSpace(*answer).empty()) return;
   SetBox(C::PathBox, *answer);
   view_.SetEnabled(C::PathBox, true);

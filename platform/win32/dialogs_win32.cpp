@@ -4,20 +4,25 @@
 #include <shlobj.h>
 
 #include "platform/win32/input_box.h"
-
 #include "platform/win32/wide.h"
 
 namespace pelvane::win32 {
 
+HWND Dialogs::Owner() const {
+  if (!owner_) return nullptr;
+  HWND popup = GetLastActivePopup(owner_);
+  return popup && IsWindowVisible(popup) && IsWindowEnabled(popup) ? popup : owner_;
+}
+
 bool Dialogs::AskYesNo(const std::string& text, const std::string& title) {
-  return MessageBoxW(owner_, Widen(text).c_str(), Widen(title).c_str(), MB_YESNO | MB_ICONQUESTION) == IDYES;
+  return MessageBoxW(Owner(), Widen(text).c_str(), Widen(title).c_str(), MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
 void Dialogs::ShowMessage(const std::string& text, const std::string& title, platform::MessageIcon icon) {
   const UINT style = icon == platform::MessageIcon::Information   ? MB_ICONINFORMATION
                      : icon == platform::MessageIcon::Exclamation ? MB_ICONEXCLAMATION
                                                                   : MB_ICONERROR;
-  MessageBoxW(owner_, Widen(text).c_str(), Widen(title).c_str(), MB_OK | style);
+  MessageBoxW(Owner(), Widen(text).c_str(), Widen(title).c_str(), MB_OK | style);
 }
 
 std::string Dialogs::OpenFile(const platform::OpenFileRequest& request) {
@@ -31,7 +36,7 @@ std::string Dialogs::OpenFile(const platform::OpenFileRequest& request) {
   wchar_t file[MAX_PATH * 2] = {};
   OPENFILENAMEW ofn{};
   ofn.lStructSize = sizeof ofn;
-  ofn.hwndOwner = request.owner ? reinterpret_cast<HWND>(request.owner) : owner_;
+  ofn.hwndOwner = request.owner ? reinterpret_cast<HWND>(request.owner) : Owner();
   ofn.hInstance = GetModuleHandleW(nullptr);
   ofn.lpstrFilter = filter.c_str();
   ofn.lpstrFile = file;
@@ -42,15 +47,14 @@ std::string Dialogs::OpenFile(const platform::OpenFileRequest& request) {
   return GetOpenFileNameW(&ofn) ? Narrow(file) : "";
 }
 
-std::optional<std::string> Dialogs::AskText(const std::string& prompt, const std::string& title,
-                                            const std::string& defaultText) {
-  InputBox box;
-  return box.Ask(owner_, prompt, title, defaultText);
+std::optional<std::string> Dialogs::InputText(const std::string& prompt, const std::string& title,
+                                              const std::string& defaultText) {
+  return InputBox::Ask(Owner(), prompt, title, defaultText);
 }
 
 std::string Dialogs::ChooseFolder() {
   BROWSEINFOW info{};
-  info.hwndOwner = owner_;
+  info.hwndOwner = Owner();
   PIDLIST_ABSOLUTE chosen = SHBrowseForFolderW(&info);
   if (!chosen) return "";
   wchar_t path[MAX_PATH] = {};

@@ -1,5 +1,6 @@
-// Message boxes, file dialogs and text prompts owned by one window: the
-// panel, or the window given to an instance of its own.
+// Message boxes, the open-file dialog, the input box and the folder browser,
+// owned by one window (the panel, or a window given an instance of its own)
+// or by the dialog open over it.
 #pragma once
 
 #include <windows.h>
@@ -14,11 +15,15 @@ class Dialogs final : public platform::Dialogs {
   bool AskYesNo(const std::string& text, const std::string& title) override;
   void ShowMessage(const std::string& text, const std::string& title, platform::MessageIcon icon) override;
   std::string OpenFile(const platform::OpenFileRequest& request) override;
-  std::optional<std::string> AskText(const std::string& prompt, const std::string& title,
-                                     const std::string& defaultText) override;
+  std::optional<std::string> InputText(const std::string& prompt, const std::string& title,
+                                       const std::string& defaultText) override;
   std::string ChooseFolder() override;
 
  private:
+  // Boxes go over the window that takes input now: a dialog open over the
+  // owner, else the owner.
+  HWND Owner() const;
+
   HWND owner_ = nullptr;
 };
 

@@ -6,29 +6,29 @@ namespace pelvane::win32 {
 
 std::optional<std::string> InputBox::Ask(HWND owner, const std::string& prompt, const std::string& title,
                                          const std::string& defaultText) {
-  if (!Create(kInputBoxClass, title, WS_CAPTION | WS_SYSMENU, 360, 140, GetSysColor(COLOR_BTNFACE), owner)) {
+  InputBox box;
+  if (!box.Create(kInputBoxClass, title, WS_POPUP | WS_CAPTION | WS_SYSMENU, 370, 150, GetSysColor(COLOR_BTNFACE),
+                  owner)) {
     return std::nullopt;
   }
-  AddControl(L"STATIC", prompt, WS_VISIBLE | SS_NOPREFIX, Scale(12), Scale(12), Scale(250), Scale(56));
-  AddControl(L"BUTTON", "确定", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, Scale(272), Scale(10), Scale(72), Scale(24),
-             IDOK);
-  AddControl(L"BUTTON", "取消", WS_VISIBLE | WS_TABSTOP, Scale(272), Scale(40), Scale(72), Scale(24), IDCANCEL);
-  text_ = AddControl(L"EDIT", defaultText, WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, Scale(12), Scale(76), Scale(332),
-                     Scale(22), kInputBoxTextId, WS_EX_CLIENTEDGE);
-  SetFocus(text_);
-  SendMessageW(text_, EM_SETSEL, 0, -1);
-  answer_.reset();
-  RunModal();
-  DestroyWindow(hwnd_);
-  return answer_;
+  box.AddControl(L"STATIC", prompt, WS_VISIBLE | SS_NOPREFIX, box.Scale(12), box.Scale(12), box.Scale(260), box.Scale(60));
+  box.AddControl(L"BUTTON", "确定", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, box.Scale(284), box.Scale(10),
+                 box.Scale(66), box.Scale(24), IDOK);
+  box.AddControl(L"BUTTON", "取消", WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, box.Scale(284), box.Scale(40),
+                 box.Scale(66), box.Scale(24), IDCANCEL);
+  box.edit_ = box.AddControl(L"EDIT", defaultText, WS_VISIBLE | WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL, box.Scale(12),
+                             box.Scale(80), box.Scale(338), box.Scale(22), kInputBoxEditId);
+  SendMessageW(box.edit_, EM_SETSEL, 0, -1);
+  SetFocus(box.edit_);
+  box.RunModal();
+  return box.answer_;
 }
 
 LRESULT InputBox::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
   if (msg == WM_COMMAND && LOWORD(wp) == IDOK) {
-    const int length = GetWindowTextLengthW(text_);
+    const int length = GetWindowTextLengthW(edit_);
     std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    GetWindowTextW(text_, text.data(), length + 1);
-    text.resize(static_cast<std::size_t>(length));
+    text.resize(static_cast<std::size_t>(GetWindowTextW(edit_, text.data(), length + 1)));
     answer_ = Narrow(text);
     Close();
     return 0;

@@ -14,21 +14,28 @@ Program::Program()
       startup_(StartupServices{settings_, fs_, env_, windowManager_, process_, homePage_, runFlags_}),
       panel_(startup_),
       runState_(settings_, panel_, tray_, placement_, startup_),
+      taskEditorWindow_(nullptr, editorDialogs_),
+      taskEditor_(TaskEditorServices{settings_, taskRecords_, scheduler_, processPicker_, homePage_, clock_, timers_,
+                                     editorDialogs_, player_, fs_, links_, shell_, env_},
+                  TaskEditorOwners{placement_, tray_, startup_}, taskEditorWindow_),
+      properties_(PropertiesServices{settings_, timers_, dialogs_, process_}, propertiesView_,
+                  PropertiesTargets{appearance_, tray_, placement_, taskEditor_, hotkeys_, launcher_}),
+      groups_(launcher::GroupManagerServices{settings_, fs_, dialogs_, timers_, process_}, groupView_, launcher_),
+      icons_(launcher::IconPropertiesServices{settings_, fs_, dialogs_, process_}, iconView_, launcher_, placement_),
+      settingsDialog_(SettingsDialogParts{settingsWindow_, properties_, groups_, icons_, hotkeyFrame_, launcher_,
+                                          placement_, timers_, process_}),
+      hotkeys_(HotkeyServices{settings_, timers_, globalHotkeys_, input_, desktop_, windowManager_, shell_, fs_,
+                              processes_, runFlags_},
+               HotkeyOwners{panel_, settingsDialog_, taskEditor_, startup_}),
+      hotkeyFilter_(hotkeys_),
       taskRecords_(settings_),
       taskWindows_(process_, power_, timers_),
       processPicker_(processes_, taskWindows_.Picker()),
       taskActions_(TaskActionServices{taskRecords_, shell_, processes_, fileOperations_, power_, player_, fs_, env_,
                                       clock_, taskWindows_, settingsDialog_, startup_}),
       scheduler_(taskRecords_, taskActions_, clock_, timers_),
-      taskEditorWindow_(nullptr, editorDialogs_),
-      taskEditor_(TaskEditorServices{settings_, taskRecords_, scheduler_, processPicker_, homePage_, clock_, timers_,
-                                     editorDialogs_, player_, fs_, links_, shell_, env_},
-                  TaskEditorOwners{placement_, tray_, startup_}, taskEditorWindow_),
-      hotkeys_(HotkeyServices{settings_, timers_, globalHotkeys_, input_, desktop_, windowManager_, shell_, fs_,
-                              processes_, runFlags_},
-               HotkeyOwners{panel_, settingsDialog_, taskEditor_, startup_}),
-      hotkeyFilter_(hotkeys_),
       dropTarget_(launcherView_, launcher_),
+      groupMenu_(settings_, dialogs_, timers_, launcherView_, launcher_, placement_),
       launcher_(
           launcher::LauncherServices{settings_, fs_, process_, shell_, sound_, links_, dialogs_, desktop_, player_},
           launcherView_,
@@ -53,6 +60,13 @@ bool Program::Start() {
   launcherView_.Attach(panel_.Handle(), &launcher_);
   panel_.AddFilter(&launcherView_);
   dialogs_.SetOwner(panel_.Handle());
+  propertiesView_.Attach(&properties_);
+  groupView_.Attach(&groups_);
+  iconView_.Attach(&icons_);
+  settingsWindow_.AttachFrame(SettingsFrame::Properties, propertiesView_);
+  settingsWindow_.AttachFrame(SettingsFrame::Groups, groupView_);
+  settingsWindow_.AttachFrame(SettingsFrame::IconProperties, iconView_);
+  settingsWindow_.Create(panel_.Handle(), settingsDialog_);
   timers_.StartOnce(kGroupButtonsDelayMs, [this] { launcher_.RefreshGroupButtons(); });
   const StartupParts parts{panel_, taskEditor_, appearance_, placement_, tray_, launcher_, hotkeys_, scheduler_};
   if (!startup_.Run(panelId, parts)) return false;

@@ -15,8 +15,13 @@
 #include "core/startup.h"
 #include "hotkeys/hotkey_dispatcher.h"
 #include "hotkeys/win/hotkey_filter.h"
+#include "launcher/group_manager.h"
+#include "launcher/group_menu.h"
+#include "launcher/icon_properties.h"
 #include "launcher/launcher_panel.h"
 #include "launcher/win/drop_target.h"
+#include "launcher/win/group_frame_window.h"
+#include "launcher/win/icon_frame_window.h"
 #include "launcher/win/launcher_view.h"
 #include "platform/win32/dialogs_win32.h"
 #include "platform/win32/file_system_win32.h"
@@ -28,7 +33,11 @@
 #include "platform/win32/task_services_win32.h"
 #include "shell/null_owners.h"
 #include "shell/panel_run_state.h"
+#include "shell/properties_frame.h"
+#include "shell/settings_dialog.h"
 #include "shell/win/panel_window.h"
+#include "shell/win/properties_frame_window.h"
+#include "shell/win/settings_window.h"
 #include "tasks/scheduler.h"
 #include "tasks/task_editor.h"
 #include "tasks/win/task_editor_window.h"
@@ -70,8 +79,7 @@ class Program final {
   NullTray tray_;
   NullPlacement placement_;
   NullAppearance appearance_;
-  NullSettingsDialog settingsDialog_;
-  NullGroupMenu groupMenu_;
+  NullHotkeyFrame hotkeyFrame_;
   // Settings, start-up and exit.
   IniStore store_;
   Settings settings_;
@@ -81,6 +89,22 @@ class Program final {
   // The panel and what it does around a launch.
   PanelWindow panel_;
   PanelRunState runState_;
+  // The task editor, created hidden at start-up. It takes the scheduler,
+  // declared later, as its own type.
+  TaskEditorWindow taskEditorWindow_;
+  TaskEditorPresenter taskEditor_;
+  // The settings dialog: its window, its frames and their presenters.
+  SettingsWindow settingsWindow_;
+  PropertiesFrameWindow propertiesView_;
+  GroupFrameWindow groupView_;
+  IconFrameWindow iconView_;
+  PropertiesFrame properties_;
+  launcher::GroupManager groups_;
+  launcher::IconProperties icons_;
+  SettingsDialogOwner settingsDialog_;
+  // Hotkeys.
+  HotkeyDispatcher hotkeys_;
+  HotkeyFilter hotkeyFilter_;
   // Scheduled tasks.
   TaskRecords taskRecords_;
   TaskWindowsWin taskWindows_;
@@ -88,15 +112,10 @@ class Program final {
   ProcessPicker processPicker_;
   TaskActions taskActions_;
   Scheduler scheduler_;
-  // The task editor, created hidden at start-up.
-  TaskEditorWindow taskEditorWindow_;
-  TaskEditorPresenter taskEditor_;
-  // Hotkeys.
-  HotkeyDispatcher hotkeys_;
-  HotkeyFilter hotkeyFilter_;
   // The launcher on the panel.
   LauncherView launcherView_;
   DropTarget dropTarget_;
+  launcher::GroupButtonMenu groupMenu_;
   launcher::LauncherPanel launcher_;
 };
 

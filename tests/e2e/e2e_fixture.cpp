@@ -51,6 +51,36 @@ void PelvaneE2e::ClickClose(HWND panel) {
   Click(p.x, p.y);
 }
 
+POINT PelvaneE2e::PanelPoint(HWND panel, const TwipRect& r) const {
+  HDC dc = GetDC(nullptr);
+  const int dpiX = GetDeviceCaps(dc, LOGPIXELSX), dpiY = GetDeviceCaps(dc, LOGPIXELSY);
+  ReleaseDC(nullptr, dc);
+  POINT p{TwipsToPixels(r.left + r.width / 2, dpiX), TwipsToPixels(r.top + r.height / 2, dpiY)};
+  ClientToScreen(panel, &p);
+  return p;
+}
+
+void PelvaneE2e::ClickOnPanel(HWND panel, const TwipRect& r, bool right) {
+  const POINT p = PanelPoint(panel, r);
+  Click(p.x, p.y, right);
+}
+
+bool PelvaneE2e::CaptionBecomes(HWND panel, const std::string& caption) {
+  return WaitFor([&] { return WindowText(panel) == Widen(caption); }, 5000);
+}
+
+HWND PelvaneE2e::WaitForMenu(DWORD pid) {
+  HWND menu = nullptr;
+  WaitFor(
+      [&] {
+        const auto menus = WindowsOf(pid, L"#32768", true);
+        menu = menus.empty() ? nullptr : menus[0];
+        return menu != nullptr;
+      },
+      5000);
+  return menu;
+}
+
 std::vector<std::string> PelvaneE2e::BrowserVisits() const { return ReadLogLines(browserLog_); }
 
 std::vector<std::string> PelvaneE2e::MarkerRuns() const { return ReadLogLines(markerLog_); }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/twips.h"
 #include "tests/support/win_support.h"
 
 namespace pelvane_test {
@@ -32,6 +33,13 @@ class PelvaneE2e : public ::testing::Test {
   HWND WaitForPanel(const Child& child, int timeoutMs = 15000);
   // Closes the panel with a click on its title-bar close button.
   void ClickClose(HWND panel);
+  // The screen point at the centre of a place on the panel given in twips
+  // from its client area's top left, and a real click there.
+  POINT PanelPoint(HWND panel, const pelvane::TwipRect& r) const;
+  void ClickOnPanel(HWND panel, const pelvane::TwipRect& r, bool right = false);
+  bool CaptionBecomes(HWND panel, const std::string& caption);
+  // The pop-up menu of the process, once it shows.
+  static HWND WaitForMenu(DWORD pid);
 
   std::vector<std::string> BrowserVisits() const;
   std::vector<std::string> MarkerRuns() const;

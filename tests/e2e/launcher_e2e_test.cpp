@@ -51,23 +51,6 @@ class Launcher : public PelvaneE2e {
     ini += std::string("[") + kGroups[1] + "]\r\n1=" + folder + "\r\n1m=文件夹\r\ncount=1\r\n";
     WriteIni(ini);
   }
-
-  // Screen point at the centre of a control placed in twips on the panel.
-  POINT Centre(HWND panel, const launcher::TwipRect& r) {
-    HDC dc = GetDC(nullptr);
-    const int dpiX = GetDeviceCaps(dc, LOGPIXELSX), dpiY = GetDeviceCaps(dc, LOGPIXELSY);
-    ReleaseDC(nullptr, dc);
-    POINT p{TwipsToPixels(r.left + r.width / 2, dpiX), TwipsToPixels(r.top + r.height / 2, dpiY)};
-    ClientToScreen(panel, &p);
-    return p;
-  }
-  void ClickAt(HWND panel, const launcher::TwipRect& r) {
-    const POINT p = Centre(panel, r);
-    Click(p.x, p.y);
-  }
-  bool CaptionBecomes(HWND panel, const std::string& caption) {
-    return WaitFor([&] { return WindowText(panel) == Widen(caption); }, 5000);
-  }
 };
 
 TEST_F(Launcher, GroupsPagesAndLaunchingWithTheMouse) {
@@ -84,12 +67,12 @@ TEST_F(Launcher, GroupsPagesAndLaunchingWithTheMouse) {
   Screenshot(L"launcher-main-page");
 
   // A click on the marker program starts it in its own folder.
-  ClickAt(panel, launcher::CellRect(1));
+  ClickOnPanel(panel, launcher::CellRect(1));
   ASSERT_TRUE(WaitFor([&] { return !MarkerRuns().empty(); }));
   EXPECT_EQ(Lower(Widen(MarkerRuns()[0])), Lower(L"cwd=" + Folder() + L"|args="));
 
   // A marked web address goes to the browser.
-  ClickAt(panel, launcher::CellRect(4));
+  ClickOnPanel(panel, launcher::CellRect(4));
   ASSERT_TRUE(WaitFor([&] { return !BrowserVisits().empty(); }));
   EXPECT_EQ(BrowserVisits(), std::vector<std::string>{kAddress});
 
@@ -99,18 +82,18 @@ TEST_F(Launcher, GroupsPagesAndLaunchingWithTheMouse) {
   EXPECT_TRUE(pelvane.Running());
 
   // Tab "1" shows slots 33 onward.
-  ClickAt(panel, launcher::PageTabRect(1));
+  ClickOnPanel(panel, launcher::PageTabRect(1));
   ASSERT_TRUE(CaptionBecomes(panel, std::string(kGroups[0]) + "/1"));
-  ClickAt(panel, launcher::CellRect(1));
+  ClickOnPanel(panel, launcher::CellRect(1));
   ASSERT_TRUE(WaitFor([&] { return MarkerRuns().size() == 2; }));
   EXPECT_EQ(Lower(Widen(MarkerRuns()[1])), Lower(L"cwd=" + Folder() + L"\\page1|args="));
   Screenshot(L"launcher-page-1");
 
   // Pointing at another group button switches to that group, and back.
-  const POINT second = Centre(panel, launcher::GroupButtonRect(2));
+  const POINT second = PanelPoint(panel, launcher::GroupButtonRect(2));
   MoveMouse(second.x, second.y);
   EXPECT_TRUE(CaptionBecomes(panel, kGroups[1]));
-  const POINT first = Centre(panel, launcher::GroupButtonRect(1));
+  const POINT first = PanelPoint(panel, launcher::GroupButtonRect(1));
   MoveMouse(first.x, first.y);
   EXPECT_TRUE(CaptionBecomes(panel, kGroups[0]));
 
@@ -121,19 +104,6 @@ TEST_F(Launcher, GroupsPagesAndLaunchingWithTheMouse) {
 
   ClickClose(panel);
   EXPECT_TRUE(pelvane.WaitExit(10000));
-}
-
-// The menu window of this process, once it shows.
-HWND WaitForMenu(DWORD pid) {
-  HWND menu = nullptr;
-  WaitFor(
-      [&] {
-        const auto menus = WindowsOf(pid, L"#32768", true);
-        menu = menus.empty() ? nullptr : menus[0];
-        return menu != nullptr;
-      },
-      5000);
-  return menu;
 }
 
 HWND WaitForQuestion(DWORD pid) {
@@ -158,7 +128,7 @@ TEST_F(Launcher, PanelMenuDeletesCopiesAndSendsToTheDesktop) {
   Sleep(300);
 
   // A right click on the document opens the menu; 删除图标 answered Yes removes it.
-  POINT cell = Centre(panel, launcher::CellRect(3));
+  POINT cell = PanelPoint(panel, launcher::CellRect(3));
   Click(cell.x, cell.y, true);
   HWND menu = WaitForMenu(pelvane.Pid());
   ASSERT_NE(menu, nullptr);
@@ -176,14 +146,14 @@ TEST_F(Launcher, PanelMenuDeletesCopiesAndSendsToTheDesktop) {
   EXPECT_EQ(IniValue(kGroups[0], "3m"), "");
 
   // 复制图标 on the marker program, completed by a click on the emptied cell.
-  cell = Centre(panel, launcher::CellRect(1));
+  cell = PanelPoint(panel, launcher::CellRect(1));
   Click(cell.x, cell.y, true);
   ASSERT_NE(WaitForMenu(pelvane.Pid()), nullptr);
   for (int i = 0; i < 4; ++i) PressKeys({VK_DOWN});
   PressKeys({VK_RIGHT});
   PressKeys({VK_RETURN});
   Sleep(300);
-  ClickAt(panel, launcher::CellRect(3));
+  ClickOnPanel(panel, launcher::CellRect(3));
   ASSERT_TRUE(WaitFor([&] { return !IniValue(kGroups[0], "3").empty(); }, 5000));
   EXPECT_EQ(Lower(Widen(IniValue(kGroups[0], "3"))), Lower(MarkerProgram()));
   EXPECT_EQ(IniValue(kGroups[0], "3m"), "标记程序");
@@ -195,7 +165,7 @@ TEST_F(Launcher, PanelMenuDeletesCopiesAndSendsToTheDesktop) {
   ASSERT_TRUE(SUCCEEDED(SHGetFolderPathW(nullptr, CSIDL_DESKTOPDIRECTORY, nullptr, SHGFP_TYPE_CURRENT, desktop)));
   const std::wstring link = std::wstring(desktop) + L"\\标记程序.lnk";
   DeleteFileW(link.c_str());
-  cell = Centre(panel, launcher::CellRect(1));
+  cell = PanelPoint(panel, launcher::CellRect(1));
   Click(cell.x, cell.y, true);
   ASSERT_NE(WaitForMenu(pelvane.Pid()), nullptr);
   PressKeys({VK_DOWN});

@@ -316,7 +316,8 @@ class FakeShellLinks : public platform::ShellLinks {
   std::map<std::string, std::string> targets;  // shortcut path -> target
 };
 
-// Answers questions from a queue (No when it runs out) and logs them.
+// Answers questions from a queue (No when it runs out), input boxes from
+// another (Cancel when it runs out), and logs them.
 class FakeDialogs : public platform::Dialogs, private LogWriter {
  public:
   explicit FakeDialogs(EventLog* log = nullptr) : LogWriter(log) {}
@@ -335,10 +336,13 @@ class FakeDialogs : public platform::Dialogs, private LogWriter {
     lastOpenFile = request;
     return chosenFile;
   }
-  std::optional<std::string> AskText(const std::string& prompt, const std::string& title,
-                                     const std::string& defaultText) override {
-    Log("prompt " + title + "|" + prompt + "|" + defaultText);
-    return typedText;
+  std::optional<std::string> InputText(const std::string& prompt, const std::string& title,
+                                       const std::string& defaultText) override {
+    Log("input " + title + "|" + prompt + "|" + defaultText);
+    if (typed.empty()) return std::nullopt;
+    auto text = typed.front();
+    typed.erase(typed.begin());
+    return text;
   }
   std::string ChooseFolder() override {
     Log("choose folder");
@@ -346,8 +350,9 @@ class FakeDialogs : public platform::Dialogs, private LogWriter {
   }
   platform::OpenFileRequest lastOpenFile;
   std::vector<bool> answers;
-  std::string chosenFile, chosenFolder;
-  std::optional<std::string> typedText;  // nothing: the prompt was cancelled
+  // What the user types into the input boxes, in turn; nothing: Cancel.
+  std::vector<std::optional<std::string>> typed;
+  std::string chosenFile, chosenFolder;  // "": cancelled
 };
 
 }  // namespace pelvane_test

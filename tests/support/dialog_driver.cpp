@@ -36,6 +36,37 @@ POINT Centre(HWND control) {
 
 bool IsList(HWND hwnd) { return lstrcmpiW(ClassOf(hwnd).c_str(), L"ListBox") == 0; }
 
+// Every control of the dialog, those inside its frames too.
+std::vector<HWND> Descendants(HWND dialog) {
+  std::vector<HWND> out;
+  EnumChildWindows(
+      dialog,
+      [](HWND child, LPARAM all) {
+        reinterpret_cast<std::vector<HWND>*>(all)->push_back(child);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&out));
+  return out;
+}
+
+// The first visible window that matches, else the first that matches: a
+// dialog's hidden frames may hold controls of the same id or text.
+HWND FirstMatch(HWND dialog, const std::function<bool(HWND)>& matches) {
+  HWND hidden = nullptr;
+  for (HWND child : Descendants(dialog)) {
+    if (!matches(child)) continue;
+    if (IsWindowVisible(child)) return child;
+    if (!hidden) hidden = child;
+  }
+  return hidden;
+}
+
+LRESULT Send(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  DWORD_PTR result = 0;
+  SendMessageTimeoutW(hwnd, msg, wp, lp, SMTO_ABORTIFHUNG, 5000, &result);
+  return static_cast<LRESULT>(result);
+}
+
 // Memory in the process that owns a window, for the messages of common
 // controls that take pointers (the system does not carry them across).
 class RemoteMemory {
@@ -66,12 +97,6 @@ class RemoteMemory {
   std::size_t size_;
 };
 
-LRESULT Send(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  DWORD_PTR result = 0;
-  SendMessageTimeoutW(hwnd, msg, wp, lp, SMTO_ABORTIFHUNG, 5000, &result);
-  return static_cast<LRESULT>(result);
-}
-
 // A report list's row in screen coordinates.
 RECT RowRect(HWND listView, int row) {
   RECT r{LVIR_BOUNDS, 0, 0, 0};
@@ -83,35 +108,35 @@ RECT RowRect(HWND listView, int row) {
   return r;
 }
 
-void ClickListLine(HWND list, int index) {
-  RECT item{};
-  Send(list, LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
-  POINT p{(item.left + item.right) / 2, (item.top + item.bottom) / 2};
-  ClientToScreen(list, &p);
-  pelvane_test::Click(p.x, p.y);
-}
-
 }  // namespace
 
-HWND DialogDriver::Control(int id) const { return GetDlgItem(dialog_, id); }
+HWND DialogDriver::Control(int id) const {
+  return FirstMatch(dialog_, [id](HWND child) { return GetDlgCtrlID(child) == id; });
+}
 
 HWND DialogDriver::ControlByText(const std::wstring& text, const std::wstring& className) const {
-  for (HWND child = GetWindow(dialog_, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-    if (!className.empty() && lstrcmpiW(ClassOf(child).c_str(), className.c_str()) != 0) continue;
-    if (TextOf(child) == text) return child;
-  }
-  return nullptr;
+  return FirstMatch(dialog_, [&](HWND child) {
+    if (!className.empty() && lstrcmpiW(ClassOf(child).c_str(), className.c_str()) != 0) return false;
+    return TextOf(child) == text;
+  });
 }
 
 std::vector<HWND> DialogDriver::Controls(const std::wstring& className) const {
   std::vector<HWND> out;
-  for (HWND child = GetWindow(dialog_, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+  for (HWND child : Descendants(dialog_)) {
     if (lstrcmpiW(ClassOf(child).c_str(), className.c_str()) == 0) out.push_back(child);
   }
   return out;
 }
 
 void DialogDriver::Click(HWND control) const {
+  // A user's click first brings the window forward; under Wine a click on a
+  // window that is not in front just after a message box closed can be taken
+  // for its activation alone.
+  if (IsWindowEnabled(dialog_) && GetForegroundWindow() != dialog_) {
+    SetForegroundWindow(dialog_);
+    WaitFor([&] { return GetForegroundWindow() == dialog_; }, 2000);
+  }
   const POINT p = Centre(control);
   pelvane_test::Click(p.x, p.y);
 }
@@ -121,30 +146,47 @@ void DialogDriver::Type(HWND control, const std::wstring& text) const {
   TypeText(text);
 }
 
+void DialogDriver::Replace(HWND edit, const std::wstring& text) const {
+  Click(edit);
+  DWORD_PTR ignored = 0;
+  SendMessageTimeoutW(edit, EM_SETSEL, 0, -1, SMTO_ABORTIFHUNG, 5000, &ignored);
+  TypeText(text);
+}
+
 void DialogDriver::Press(WORD virtualKey) const {
+  // A key pressed before a box that has just come up takes the keyboard
+  // would go to the window behind it.
   SetForegroundWindow(dialog_);
+  WaitFor([&] { return GetForegroundWindow() == dialog_; }, 2000);
   PressKeys({virtualKey});
 }
 
-void DialogDriver::DoubleClickItem(HWND list, int index) const {
+namespace {
+
+// Clicks the middle of line `index` of a list box `times` times in a row.
+void ClickListLine(HWND list, int index, int times) {
   RECT item{};
-  DWORD_PTR ok = 0;
-  SendMessageTimeoutW(list, LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item),
-                      SMTO_ABORTIFHUNG, 5000, &ok);
+  Send(list, LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
   POINT p{(item.left + item.right) / 2, (item.top + item.bottom) / 2};
   ClientToScreen(list, &p);
   MoveMouse(p.x, p.y);
-  INPUT clicks[4] = {};
-  for (int i = 0; i < 4; ++i) {
+  std::vector<INPUT> clicks(static_cast<std::size_t>(2 * times));
+  for (std::size_t i = 0; i < clicks.size(); ++i) {
     clicks[i].type = INPUT_MOUSE;
     clicks[i].mi.dwFlags = i % 2 == 0 ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP;
   }
-  SendInput(4, clicks, sizeof(INPUT));
+  SendInput(static_cast<UINT>(clicks.size()), clicks.data(), sizeof(INPUT));
   Sleep(150);
 }
 
+}  // namespace
+
+void DialogDriver::ClickItem(HWND list, int index) const { ClickListLine(list, index, 1); }
+
+void DialogDriver::DoubleClickItem(HWND list, int index) const { ClickListLine(list, index, 2); }
+
 void DialogDriver::ChooseItem(HWND listOrCombo, int index) const {
-  if (IsList(listOrCombo)) return ClickListLine(listOrCombo, index);
+  if (IsList(listOrCombo)) return ClickItem(listOrCombo, index);
   // Opens the drop-down list with a click on its arrow, then clicks the line.
   RECT r{};
   GetWindowRect(listOrCombo, &r);
@@ -162,14 +204,13 @@ void DialogDriver::ChooseItem(HWND listOrCombo, int index) const {
       3000);
   if (!dropped) return;
   Send(dropped, LB_SETTOPINDEX, static_cast<WPARAM>(index), 0);
-  ClickListLine(dropped, index);
+  ClickListLine(dropped, index, 1);
   Sleep(100);
 }
 
 void DialogDriver::Hold(HWND control, int ms) const {
-  RECT r{};
-  GetWindowRect(control, &r);
-  MoveMouse((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+  const POINT p = Centre(control);
+  MoveMouse(p.x, p.y);
   INPUT press[2] = {};
   for (int i = 0; i < 2; ++i) {
     press[i].type = INPUT_MOUSE;
@@ -267,6 +308,10 @@ HWND WaitForWindowOf(DWORD pid, const std::wstring& className, const std::wstrin
   return found;
 }
 
+HWND WaitForDialog(const std::wstring& className, const std::wstring& caption, int timeoutMs) {
+  return WaitForWindowOf(GetCurrentProcessId(), className, caption, timeoutMs);
+}
+
 std::wstring MessageText(HWND box) {
   DialogDriver message(box);
   std::wstring text;
@@ -274,10 +319,6 @@ std::wstring MessageText(HWND box) {
     if (!message.Text(s).empty()) text = message.Text(s);
   }
   return text;
-}
-
-HWND WaitForDialog(const std::wstring& className, const std::wstring& caption, int timeoutMs) {
-  return WaitForWindowOf(GetCurrentProcessId(), className, caption, timeoutMs);
 }
 
 void DriveWhile(const std::function<void()>& modal, const std::function<void()>& script) {

@@ -18,20 +18,24 @@ class DialogDriver {
   explicit DialogDriver(HWND dialog) : dialog_(dialog) {}
   HWND Dialog() const { return dialog_; }
 
-  // A child control by its id, or by its text and optionally its class
-  // ("Button", "Edit", "ListBox"...); null when there is none.
+  // A control by its id, or by its text and optionally its class ("Button",
+  // "Edit", "ListBox"...), among all the dialog's controls, those of its
+  // frames too; a visible one before a hidden one; null when there is none.
   HWND Control(int id) const;
   HWND ControlByText(const std::wstring& text, const std::wstring& className = L"") const;
-  // Every child control of a class, in the window manager's order.
+  // Every control of a class, in the window manager's order.
   std::vector<HWND> Controls(const std::wstring& className) const;
 
   // A real left click in the middle of the control.
   void Click(HWND control) const;
   // Clicks the control and types the text as keyboard input.
   void Type(HWND control, const std::wstring& text) const;
+  // Clicks a text box, selects all it holds and types the text over it.
+  void Replace(HWND edit, const std::wstring& text) const;
   // A key pressed and released with the dialog in front (VK_ESCAPE, VK_RETURN...).
   void Press(WORD virtualKey) const;
-  // A real double click on line `index` of a list box.
+  // A real click, or double click, on line `index` of a list box.
+  void ClickItem(HWND list, int index) const;
   void DoubleClickItem(HWND list, int index) const;
   // Chooses line `index` of a list box, or of a combo box's drop-down list,
   // with real clicks.

@@ -490,13 +490,13 @@ TEST(TaskEditor, AddAndWebAddressFillThePathBox) {
   // Answers that are no address change nothing.
   for (std::optional<std::string> answer :
        std::vector<std::optional<std::string>>{std::nullopt, "", "http://", "   "}) {
-    e.dialogs.typedText = answer;
+    e.dialogs.typed = {answer};
     e.Click(C::WebButton);
     EXPECT_EQ(e.view.Text(C::PathBox), "C:\\Tools\\记事本.exe");
     EXPECT_FALSE(e.view.Shows(C::NewWindowBox));
   }
-  EXPECT_TRUE(Logged(e.log, "prompt 添加网页|请输入网址|http://"));
-  e.dialogs.typedText = "http://example.com/";
+  EXPECT_TRUE(Logged(e.log, "input 添加网页|请输入网址|http://"));
+  e.dialogs.typed = {"http://example.com/"};
   e.Click(C::WebButton);
   EXPECT_EQ(e.view.Text(C::PathBox), "http://example.com/");
   EXPECT_TRUE(e.view.Shows(C::NewWindowBox));

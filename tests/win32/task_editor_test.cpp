@@ -292,7 +292,7 @@ TEST(TaskEditorWindow, AWebAddressComesFromThePromptAndCancellingChangesNothing)
                ASSERT_NE(prompt, nullptr);
                DialogDriver ask(prompt);
                EXPECT_TRUE(ask.ControlByText(L"请输入网址") != nullptr);
-               defaultText = ask.Text(ask.Control(win32::kInputBoxTextId));
+               defaultText = ask.Text(ask.Control(win32::kInputBoxEditId));
                SaveScreenshot(ScreenshotPath(L"tasks-editor-web-prompt"));
                PressKeys({VK_END});
                TypeText(L"example.com/页面");

@@ -1,0 +1,173 @@
+// The properties frame of the settings dialog (后台设置): fourteen option
+// boxes, the run-state buttons, the colour themes with the mode button, the
+// custom colour and the transparency bar. Every control writes its key the
+// moment it changes and has its effect on the panel at once; there is no OK
+// or Cancel. Loading the dialog ticks each box the file says is on, and a
+// tick runs the box's handling as a click would.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/owners.h"
+#include "core/settings.h"
+#include "hotkeys/hotkey_dispatcher.h"
+#include "launcher/launcher_panel.h"
+#include "platform/dialogs.h"
+#include "platform/process.h"
+#include "platform/timers.h"
+#include "shell/appearance_settings.h"
+
+namespace pelvane {
+
+inline constexpr std::string_view kPropertiesCaption = "后台设置";
+// The mode button names the mode it switches to.
+inline constexpr std::string_view kToThemesCaption = "自选背景";
+inline constexpr std::string_view kToWeekdayCaption = "自动背景";
+inline constexpr std::string_view kApplyCaption = "应用";
+inline constexpr int kTrayIconDelayMs = 50;
+inline constexpr int kColourStepRepeatMs = 40;
+
+// The option boxes, in the order of the file's catalogue.
+enum class OptionBox {
+  TopMost,         // 总在最前
+  MaximizeWeb,     // 网页自动最大化
+  CustomColour,    // 自定义RGB
+  PathLine,        // 显示路径
+  LocatePlain,     // 窗口定位
+  StretchPicture,  // 比例缩小
+  Background,      // 背景图片
+  OwnSizeIcons,    // 抗图失真
+  Transparency,    // 透明设置
+  DisableHotkeys,  // 禁用热键
+  ClickSound,      // 点击声音
+  PointToSwitch,   // 免点击组名
+  StartInTray,     // 启动时不显示
+  SingleInstance,  // 只运行一个
+};
+inline constexpr int kOptionBoxCount = 14;
+// The run-state buttons 关闭, 最小, 忽略, 托盘, 隐藏 by their stored number.
+inline constexpr int kRunStateTray = 3;
+inline constexpr int kRunStateCount = 5;
+// Red, green and blue boxes of the custom colour.
+inline constexpr int kColourParts = 3;
+
+class PropertiesView {
+ public:
+  virtual ~PropertiesView() = default;
+  virtual void SetCaption(const std::string& caption) = 0;
+  virtual void SetBox(OptionBox box, bool ticked) = 0;
+  virtual void ShowStartInTray(bool shown) = 0;
+  // The run-state button 0-4 shown selected, or none.
+  virtual void SelectRunState(std::optional<int> state) = 0;
+  // The theme button 1-6 shown selected, or none.
+  virtual void SelectTheme(std::optional<int> theme) = 0;
+  virtual void SetModeCaption(const std::string& caption) = 0;
+  virtual void EnableThemes(bool enabled) = 0;
+  // The custom colour's frame, shown in the place of the theme frame.
+  virtual void ShowCustomColour(bool shown) = 0;
+  // Box 0-2 of the custom colour, without an edit notice.
+  virtual void SetColourText(int part, const std::string& text) = 0;
+  virtual void SetPreview(Rgb colour) = 0;
+  // The transparency bar with its 应用 button.
+  virtual void ShowOpacityControls(bool shown) = 0;
+  virtual void SetOpacityBar(int level) = 0;
+  virtual void SetOpacityApplyCaption(const std::string& caption) = 0;
+};
+
+// What the frame's controls hold.
+struct PropertiesDraft {
+  std::array<bool, kOptionBoxCount> boxes{};
+  bool startInTrayShown = false;
+  std::optional<int> runState, theme;
+  std::string modeCaption{kToThemesCaption};
+  bool themesEnabled = false, customColourShown = false;
+  std::array<std::string, kColourParts> colour{"0", "0", "0"};
+  std::optional<int> selectedPart;  // the box the step buttons change
+  Rgb preview = kDesignColour;
+  bool opacityShown = false;
+  int opacityBar = kLowestOpacity;
+  std::string opacityApplyCaption{kApplyCaption};
+
+  bool Ticked(OptionBox box) const { return boxes[static_cast<std::size_t>(box)]; }
+};
+
+struct PropertiesServices {
+  Settings& settings;
+  platform::Timers& timers;
+  platform::Dialogs& dialogs;
+  platform::Process& process;
+};
+
+// The owners and parts whose state the options switch at once.
+struct PropertiesTargets {
+  Appearance& appearance;
+  Tray& tray;
+  PanelPlacement& placement;
+  TaskEditor& taskEditor;
+  HotkeyDispatcher& hotkeys;
+  launcher::LauncherPanel& launcher;  // the path line
+};
+
+class PropertiesFrame {
+ public:
+  PropertiesFrame(const PropertiesServices& services, PropertiesView& view, const PropertiesTargets& targets)
+      : s_(services), view_(view), t_(targets) {}
+  ~PropertiesFrame();
+  PropertiesFrame(const PropertiesFrame&) = delete;
+  PropertiesFrame& operator=(const PropertiesFrame&) = delete;
+
+  // Loading the dialog, whichever frame opens: every control as the file
+  // says, each tick and selection handled as a click.
+  void Load();
+  // The dialog's first layout: transparency on when the file says "1".
+  void FirstLayout();
+  // The properties frame opens: a transparency setting that is missing or
+  // not a number counts as on, and is stored as on.
+  void Open();
+  // The dialog closes.
+  void OnDialogClose();
+  const PropertiesDraft& Draft() const { return draft_; }
+
+  // From the view.
+  void OnBoxClicked(OptionBox box);
+  void OnRunStateClicked(int state);
+  void OnThemeClicked(int theme);
+  void OnModeClicked();
+  void OnColourBoxClicked(int part) { draft_.selectedPart = part; }
+  void OnColourEdited(int part, const std::string& text);
+  // A step button ("+" 1, "-" -1) went down or up.
+  void OnStepPressed(int delta);
+  void OnStepReleased();
+  void OnColourApply();
+  void OnOpacityBarMoved(int level);
+  void OnOpacityApply();
+
+ private:
+  void Reset();
+  std::string Read(std::string_view key);
+  void SetBox(OptionBox box, bool ticked);
+  void HandleBox(OptionBox box, bool ticked);
+  void HandleCustomColour(bool ticked);
+  void HandleTransparency(bool ticked);
+  void SelectRunState(int state);
+  void HandleRunState(int state);
+  void SelectTheme(int theme);
+  void HandleTheme(int theme);
+  void SelectStoredTheme();
+  void SetModeFromStored();
+  void ShowStartInTray(bool shown);
+  void SetColour(int part, std::string text);
+  void Step(int delta);
+  void MoveOpacityBar(int level);
+
+  PropertiesServices s_;
+  PropertiesView& view_;
+  PropertiesTargets t_;
+  PropertiesDraft draft_;
+  platform::Timers::Id stepTimer_ = 0, trayTimer_ = 0;
+};
+
+}  // namespace pelvane

@@ -1,0 +1,313 @@
+// The settings dialog of the real program, opened from the panel's menus
+// and driven with the real mouse and keyboard: the properties as the file
+// says them, group management, the group menu's rename, the icon
+// properties, and damaged group lists.
+#include <map>
+
+#include "core/ini_document.h"
+#include "launcher/panel_layout.h"
+#include "launcher/win/group_frame_window.h"
+#include "launcher/win/icon_frame_window.h"
+#include "platform/win32/input_box.h"
+#include "shell/properties_frame.h"
+#include "shell/win/properties_frame_window.h"
+#include "shell/win/settings_window.h"
+#include "tests/e2e/e2e_fixture.h"
+#include "tests/support/dialog_driver.h"
+
+namespace pelvane::e2e {
+namespace {
+
+using namespace pelvane_test;
+
+constexpr char kBase[] = "[TOLV]\r\nPelvane=1\r\nPelvane1=1\r\nPelvane2=1\r\nS=0\r\nts=0\r\nwindows=2\r\n";
+constexpr int kEmptyCell = 20;
+
+class SettingsDialogE2e : public PelvaneE2e {
+ protected:
+  void SetUp() override { MarkFirstRunDone(); }
+
+  // Starts the program and waits until the panel shows group `group`.
+  HWND Start(const std::string& group) {
+    pelvane_ = StartPelvane();
+    HWND panel = WaitForPanel(pelvane_);
+    EXPECT_NE(panel, nullptr);
+    if (panel && !group.empty()) {
+      EXPECT_TRUE(CaptionBecomes(panel, group));
+    }
+    Sleep(300);  // the group buttons fill 50 ms after loading
+    return panel;
+  }
+  // A right click on cell c, then the menu item reached with the keys and Enter.
+  void PanelMenu(HWND panel, int cell, int downs, int ups = 0) {
+    ClickOnPanel(panel, launcher::CellRect(cell), true);
+    ASSERT_NE(WaitForMenu(pelvane_.Pid()), nullptr);
+    for (int i = 0; i < downs; ++i) PressKeys({VK_DOWN});
+    for (int i = 0; i < ups; ++i) PressKeys({VK_UP});
+    PressKeys({VK_RETURN});
+  }
+  void OpenProperties(HWND panel) { PanelMenu(panel, kEmptyCell, 0, 2); }
+  void OpenGroups(HWND panel) { PanelMenu(panel, kEmptyCell, 0, 3); }
+  void OpenIconProperties(HWND panel, int cell) { PanelMenu(panel, cell, 5); }
+
+  // A visible window of the program with the class and, when given, the caption.
+  HWND WaitForProgramWindow(const std::wstring& className, const std::wstring& caption = L"") {
+    HWND found = nullptr;
+    WaitFor(
+        [&] {
+          for (HWND w : WindowsOf(pelvane_.Pid(), className, true)) {
+            if (caption.empty() || WindowText(w) == caption) found = w;
+          }
+          return found != nullptr;
+        },
+        20000);
+    return found;
+  }
+  // The program's visible windows, for a failure's message.
+  std::string VisibleWindows() {
+    std::string out;
+    for (HWND w : WindowsOf(pelvane_.Pid(), L"", true)) {
+      wchar_t cls[64] = {};
+      GetClassNameW(w, cls, 64);
+      out += "[" + Narrow(cls) + " '" + Narrow(WindowText(w)) + "'] ";
+    }
+    return out;
+  }
+  HWND WaitForSettings(const std::wstring& caption = L"") {
+    return WaitForProgramWindow(win32::kSettingsClass, caption);
+  }
+  // Answers the input box with that title: its text replaced, then Enter.
+  void AnswerInput(const std::wstring& title, const std::wstring& text) {
+    HWND box = WaitForProgramWindow(win32::kInputBoxClass, title);
+    ASSERT_NE(box, nullptr) << Narrow(title) << " among " << VisibleWindows();
+    DialogDriver input(box);
+    input.Replace(input.Control(win32::kInputBoxEditId), text);
+    input.Press(VK_RETURN);
+    ASSERT_TRUE(WaitFor([&] { return !IsWindowVisible(box); }, 5000)) << Narrow(title);
+  }
+  // Answers the message box with that title with Enter (OK, or Yes).
+  void AnswerMessage(const std::wstring& title, const std::wstring& shot = L"") {
+    HWND box = WaitForProgramWindow(L"#32770", title);
+    ASSERT_NE(box, nullptr) << Narrow(title) << " among " << VisibleWindows();
+    if (!shot.empty()) Screenshot(shot);
+    DialogDriver(box).Press(VK_RETURN);
+    ASSERT_TRUE(WaitFor([&] { return !IsWindowVisible(box); }, 5000)) << Narrow(title);
+  }
+  bool Closed(HWND dialog) {
+    return WaitFor([&] { return !IsWindowVisible(dialog); }, 5000);
+  }
+  std::vector<std::pair<std::string, std::string>> Section(const std::string& name) const {
+    return IniDocument::FromBytes(ReadBytes(IniPath())).Entries(name);
+  }
+  void Finish(HWND panel) {
+    // The panel takes input again once the dialog's modal run has ended.
+    EXPECT_TRUE(WaitFor([&] { return IsWindowEnabled(panel) != FALSE; }, 5000));
+    ClickClose(panel);
+    EXPECT_TRUE(pelvane_.WaitExit(10000));
+  }
+
+  Child pelvane_;
+};
+
+TEST_F(SettingsDialogE2e, PropertiesShowTheFileAndWriteEachKeyAtOnce) {
+  WriteIni(std::string(kBase) + "PATH=1\r\nso=1\r\nwi=-2\r\n[统计]\r\nb=1\r\n[组名]\r\n1=常用\r\n");
+  HWND panel = Start("常用");
+  ASSERT_NE(panel, nullptr);
+  OpenProperties(panel);
+  DialogDriver d(WaitForSettings(L"后台设置"));
+  ASSERT_NE(d.Dialog(), nullptr);
+  EXPECT_FALSE(IsWindowEnabled(panel));
+  auto box = [&](OptionBox b) { return d.Control(win32::kOptionBoxId + static_cast<int>(b)); };
+  EXPECT_TRUE(d.Checked(box(OptionBox::PathLine)));
+  EXPECT_TRUE(d.Checked(box(OptionBox::ClickSound)));
+  EXPECT_FALSE(d.Checked(box(OptionBox::TopMost)));
+  EXPECT_FALSE(d.Checked(box(OptionBox::SingleInstance)));
+  EXPECT_TRUE(d.Checked(d.Control(win32::kRunStateId + 2)));
+  Sleep(300);
+  Screenshot(L"e2e-settings-properties");
+
+  d.Click(box(OptionBox::TopMost));
+  EXPECT_TRUE(WaitFor([&] { return IniValue("TOLV", "wi") == "-1"; }, 3000));
+  d.Click(box(OptionBox::ClickSound));
+  EXPECT_TRUE(WaitFor([&] { return IniValue("TOLV", "so") == "0"; }, 3000));
+  d.Click(box(OptionBox::SingleInstance));
+  EXPECT_TRUE(WaitFor([&] { return IniValue("TOLV", "run") == "1"; }, 3000));
+  d.Press(VK_ESCAPE);
+  ASSERT_TRUE(Closed(d.Dialog()));
+  EXPECT_TRUE(WaitFor([&] { return IsWindowEnabled(panel) != FALSE; }, 3000));
+
+  // Opened again, the dialog shows what was written; Alt+F4 closes it.
+  OpenProperties(panel);
+  DialogDriver again(WaitForSettings(L"后台设置"));
+  ASSERT_NE(again.Dialog(), nullptr);
+  EXPECT_TRUE(again.Checked(again.Control(win32::kOptionBoxId + static_cast<int>(OptionBox::TopMost))));
+  EXPECT_FALSE(again.Checked(again.Control(win32::kOptionBoxId + static_cast<int>(OptionBox::ClickSound))));
+  SetForegroundWindow(again.Dialog());
+  PressKeys({VK_MENU, VK_F4});
+  ASSERT_TRUE(Closed(again.Dialog()));
+  EXPECT_TRUE(pelvane_.Running());
+  Finish(panel);
+}
+
+constexpr char kFourGroups[] =
+    "[统计]\r\nb=4\r\n[组名]\r\n1=A\r\n2=B\r\n3=C\r\n4=D\r\n"
+    "[A]\r\n1=C:\\a.exe\r\n1m=甲\r\ncount=1\r\n"
+    "[B]\r\n1=C:\\b.exe\r\n1m=乙\r\n2m=只有标题\r\ncount=1\r\n"
+    "[C]\r\n1=C:\\c.exe\r\n1m=丙\r\n1g=C:\\c.ico\r\ncount=1\r\n"
+    "[D]\r\n1=C:\\d.exe\r\ncount=1\r\n";
+
+TEST_F(SettingsDialogE2e, GroupManagementRefusesDeletesAddsRenamesAndMoves) {
+  WriteIni(std::string(kBase) + kFourGroups);
+  HWND panel = Start("A");
+  ASSERT_NE(panel, nullptr);
+  OpenGroups(panel);
+  DialogDriver d(WaitForSettings(L"共有组 4个  A 组共有 1 个记录"));
+  ASSERT_NE(d.Dialog(), nullptr);
+  HWND list = d.Control(win32::kGroupListId);
+  EXPECT_EQ(d.Items(list), (std::vector<std::wstring>{L"A", L"B", L"C", L"D"}));
+  Sleep(300);
+  Screenshot(L"e2e-settings-groups");
+
+  // A duplicate, a name differing only in letter case and a reserved name.
+  for (const wchar_t* name : {L"C", L"c", L"Hot"}) {
+    d.Click(d.Control(win32::kAddGroupId));
+    AnswerInput(L"添加组", name);
+    AnswerMessage(L"Pelvane", std::wstring(L"e2e-settings-groups-refused-") + (name[0] == L'H' ? L"reserved" : L"dup"));
+  }
+  EXPECT_EQ(d.Items(list).size(), 4u);
+  EXPECT_EQ(IniValue("统计", "b"), "4");
+
+  // Deleting group 2 of 4.
+  d.ClickItem(list, 1);
+  d.Click(d.Control(win32::kDeleteGroupId));
+  AnswerMessage(L"组删除");
+  ASSERT_TRUE(WaitFor([&] { return IniValue("统计", "b") == "3"; }, 3000));
+  const auto names = Section("组名");
+  EXPECT_EQ((std::map<std::string, std::string>(names.begin(), names.end())),
+            (std::map<std::string, std::string>{{"1", "A"}, {"2", "C"}, {"3", "D"}}));
+  EXPECT_TRUE(Section("B").empty());
+  EXPECT_EQ(IniValue("C", "1"), "C:\\c.exe");
+  EXPECT_EQ(d.Items(list), (std::vector<std::wstring>{L"A", L"C", L"D"}));
+  EXPECT_EQ(d.Text(list), L"A");
+
+  // Adding, renaming and moving.
+  d.Click(d.Control(win32::kAddGroupId));
+  AnswerInput(L"添加组", L"新组");
+  ASSERT_TRUE(WaitFor([&] { return IniValue("组名", "4") == "新组"; }, 3000));
+  EXPECT_EQ(d.Text(list), L"新组");
+  d.Click(d.Control(win32::kRenameGroupId));
+  AnswerInput(L"重命名", L"乙组");
+  ASSERT_TRUE(WaitFor([&] { return IniValue("组名", "4") == "乙组"; }, 3000));
+  d.ClickItem(list, 3);
+  d.Click(d.Control(win32::kMoveUpId));
+  ASSERT_TRUE(WaitFor([&] { return IniValue("组名", "3") == "乙组"; }, 3000));
+  EXPECT_EQ(IniValue("组名", "4"), "D");
+  d.Click(d.Control(win32::kMoveDownId));
+  ASSERT_TRUE(WaitFor([&] { return IniValue("组名", "4") == "乙组"; }, 3000));
+  d.Click(d.Control(win32::kGroupsCloseId));
+  ASSERT_TRUE(Closed(d.Dialog()));
+
+  // The panel has a button for the new group.
+  ClickOnPanel(panel, launcher::GroupButtonRect(4));
+  EXPECT_TRUE(CaptionBecomes(panel, "乙组"));
+
+  // Renamed from the group menu, a group takes its icons with it.
+  ClickOnPanel(panel, launcher::GroupButtonRect(2), true);
+  ASSERT_NE(WaitForMenu(pelvane_.Pid()), nullptr);
+  Screenshot(L"e2e-group-menu");
+  PressKeys({VK_DOWN});
+  PressKeys({VK_RETURN});
+  AnswerInput(L"重命名", L"丙组");
+  ASSERT_TRUE(WaitFor([&] { return IniValue("组名", "2") == "丙组"; }, 3000));
+  EXPECT_EQ(Section("丙组"), (std::vector<std::pair<std::string, std::string>>{
+                                 {"1", "C:\\c.exe"}, {"1m", "丙"}, {"1g", "C:\\c.ico"}, {"count", "1"}}));
+  EXPECT_TRUE(Section("C").empty());
+  EXPECT_TRUE(CaptionBecomes(panel, "A"));
+  Finish(panel);
+}
+
+TEST_F(SettingsDialogE2e, IconPropertiesChangeAnIconAndAddOneToAnEmptyCell) {
+  const std::string marker = Narrow(MarkerProgram());
+  WriteIni(std::string(kBase) + "[统计]\r\nb=1\r\n[组名]\r\n1=G\r\n[G]\r\n1=" + marker + "\r\n1m=标记\r\ncount=1\r\n");
+  HWND panel = Start("G");
+  ASSERT_NE(panel, nullptr);
+
+  OpenIconProperties(panel, 1);
+  DialogDriver d(WaitForSettings(L"修改值"));
+  ASSERT_NE(d.Dialog(), nullptr);
+  EXPECT_EQ(d.Text(d.Control(win32::kIconPathId)), MarkerProgram());
+  d.Replace(d.Control(win32::kIconCaptionId), L"新标记");
+  // 更换图标: a click on the icon opens the file dialog.
+  d.Click(d.Control(win32::kIconBoxId));
+  HWND files = WaitForProgramWindow(L"#32770", L"更换图标");
+  ASSERT_NE(files, nullptr);
+  const std::wstring iconFile = Folder() + L"\\pelvane.exe";
+  DialogDriver(files).Press(VK_END);
+  std::vector<INPUT> keys;
+  for (wchar_t c : iconFile) {
+    for (DWORD up : {0UL, static_cast<DWORD>(KEYEVENTF_KEYUP)}) {
+      INPUT i{};
+      i.type = INPUT_KEYBOARD;
+      i.ki.wScan = c;
+      i.ki.dwFlags = KEYEVENTF_UNICODE | up;
+      keys.push_back(i);
+    }
+  }
+  SendInput(static_cast<UINT>(keys.size()), keys.data(), sizeof(INPUT));
+  PressKeys({VK_RETURN});
+  ASSERT_TRUE(WaitFor([&] { return !IsWindow(files) || !IsWindowVisible(files); }, 5000));
+  Sleep(300);
+  Screenshot(L"e2e-icon-properties");
+  d.Click(d.ControlByText(L"保存"));
+  ASSERT_TRUE(Closed(d.Dialog()));
+  EXPECT_TRUE(WaitFor([&] { return IniValue("G", "1m") == "新标记"; }, 3000));
+  EXPECT_EQ(Widen(IniValue("G", "1g")), iconFile);
+  EXPECT_EQ(IniValue("G", "1"), marker);
+
+  // A path typed into an empty cell's properties adds an icon that launches.
+  OpenIconProperties(panel, 2);
+  DialogDriver empty(WaitForSettings(L"修改值"));
+  ASSERT_NE(empty.Dialog(), nullptr);
+  empty.Type(empty.Control(win32::kIconPathId), MarkerProgram());
+  empty.Type(empty.Control(win32::kIconCaptionId), L"新程序");
+  empty.Press(VK_RETURN);
+  ASSERT_TRUE(Closed(empty.Dialog()));
+  ASSERT_TRUE(WaitFor([&] { return IniValue("G", "2") == marker; }, 3000));
+  EXPECT_EQ(IniValue("G", "2m"), "新程序");
+  EXPECT_EQ(IniValue("G", "count"), "2");
+  Sleep(300);
+  ClickOnPanel(panel, launcher::CellRect(2));
+  EXPECT_TRUE(WaitFor([&] { return !MarkerRuns().empty(); }));
+  Finish(panel);
+}
+
+TEST_F(SettingsDialogE2e, DamagedGroupListsOpenWithoutCrashOrLoss) {
+  struct Case {
+    const char* list;
+    std::vector<std::wstring> shown;
+  } cases[] = {
+      {"b=9\r\n[组名]\r\n1=A\r\n2=B", {L"A", L"B"}},
+      {"b=3\r\n[组名]\r\n1=A\r\n3=C", {L"A", L"C"}},
+      {"b=x\r\n[组名]\r\n1=A\r\n2=B", {}},
+  };
+  for (const auto& c : cases) {
+    WriteIni(std::string(kBase) + "[统计]\r\n" + c.list + "\r\n");
+    const std::string before = ReadIni();
+    HWND panel = Start("");
+    ASSERT_NE(panel, nullptr) << c.list;
+    OpenGroups(panel);
+    DialogDriver d(WaitForSettings());
+    ASSERT_NE(d.Dialog(), nullptr) << c.list;
+    EXPECT_EQ(d.Items(d.Control(win32::kGroupListId)), c.shown) << c.list;
+    d.Press(VK_ESCAPE);
+    ASSERT_TRUE(Closed(d.Dialog())) << c.list;
+    EXPECT_TRUE(pelvane_.Running()) << c.list;
+    for (const char* name : {"1=A", "2=B", "3=C"}) {
+      EXPECT_EQ(before.find(name) == std::string::npos, ReadIni().find(name) == std::string::npos) << name;
+    }
+    Finish(panel);
+  }
+}
+
+}  // namespace
+}  // namespace pelvane::e2e

@@ -9,16 +9,13 @@
 #include <string_view>
 #include <vector>
 
+#include "core/rgb.h"
 #include "tasks/task_record.h"
 
 namespace pelvane {
 
 inline constexpr std::string_view kListColumns[] = {"序号", "类型", "名称", "时间", "命令"};
 
-struct Rgb {
-  int red = 0, green = 0, blue = 0;
-  bool operator==(const Rgb&) const = default;
-};
 // The kind cell of a task deleted after its run, and of one cleared after it.
 inline constexpr Rgb kDeleteAfterRunColour{192, 0, 0};
 inline constexpr Rgb kClearAfterRunColour{0, 128, 128};

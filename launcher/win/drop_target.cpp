@@ -20,16 +20,6 @@ void DropTarget::ReadDrop(IDataObject* data, std::string& text, std::vector<std:
   if (text.empty()) files = DroppedFiles(data);
 }
 
-HRESULT DropTarget::QueryInterface(REFIID riid, void** object) {
-  if (!object) return E_POINTER;
-  if (riid == IID_IUnknown || riid == IID_IDropTarget) {
-    *object = static_cast<IDropTarget*>(this);
-    return S_OK;
-  }
-  *object = nullptr;
-  return E_NOINTERFACE;
-}
-
 // Dragging across a cell counts as the pointer moving over it, so the drop
 // lands in the cell under the pointer.
 void DropTarget::FollowPointer(POINTL pt) {

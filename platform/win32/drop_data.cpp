@@ -62,4 +62,14 @@ std::vector<std::string> DroppedFiles(IDataObject* data) {
   return files;
 }
 
+HRESULT StaticDropTarget::QueryInterface(REFIID riid, void** object) {
+  if (!object) return E_POINTER;
+  if (riid == IID_IUnknown || riid == IID_IDropTarget) {
+    *object = static_cast<IDropTarget*>(this);
+    return S_OK;
+  }
+  *object = nullptr;
+  return E_NOINTERFACE;
+}
+
 }  // namespace pelvane::win32

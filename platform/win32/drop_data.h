@@ -1,4 +1,5 @@
-// What a drag-and-drop data object carries: text, or a list of files.
+// What a drag-and-drop data object carries: text, or a list of files; and
+// the part every drop target of the program shares.
 #pragma once
 
 #include <windows.h>
@@ -16,5 +17,19 @@ bool Offers(IDataObject* data, CLIPFORMAT format);
 std::string DroppedText(IDataObject* data);
 // Every file of a drop, in order; none when it carries no files.
 std::vector<std::string> DroppedFiles(IDataObject* data);
+
+// A drop target that lives as long as the window it serves, so reference
+// counting is nominal. Leaving a drag does nothing unless a target says so.
+class StaticDropTarget : public IDropTarget {
+ public:
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** object) override;
+  ULONG STDMETHODCALLTYPE AddRef() override { return 1; }
+  ULONG STDMETHODCALLTYPE Release() override { return 1; }
+  HRESULT STDMETHODCALLTYPE DragLeave() override { return S_OK; }
+
+ protected:
+  StaticDropTarget() = default;
+  ~StaticDropTarget() = default;
+};
 
 }  // namespace pelvane::win32

@@ -200,14 +200,6 @@ C TaskEditorWindow::ControlOf(HWND hwnd) const {
   return static_cast<C>(id);
 }
 
-std::wstring TaskEditorWindow::TextOf(HWND control) const {
-  const int length = GetWindowTextLengthW(control);
-  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-  const int copied = GetWindowTextW(control, text.data(), length + 1);
-  text.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
-  return text;
-}
-
 // --- The window -----------------------------------------------------------
 
 void TaskEditorWindow::ShowModal() {
@@ -327,7 +319,7 @@ void TaskEditorWindow::SetItems(C list, std::span<const std::string_view> items)
   HWND h = ControlHandle(list);
   if (!h) return;
   const bool combo = SpecOf(list).kind == K::DropList;
-  const std::wstring text = combo ? TextOf(h) : L"";
+  const std::wstring text = combo ? ControlText(h) : L"";
   SendMessageW(h, combo ? CB_RESETCONTENT : LB_RESETCONTENT, 0, 0);
   for (std::string_view item : items) {
     SendMessageW(h, combo ? CB_ADDSTRING : LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Widen(item).c_str()));
@@ -425,7 +417,7 @@ void TaskEditorWindow::OnCommand(C control, int code) {
   if (!presenter_) return;
   const K kind = SpecOf(control).kind;
   if (IsEdit(kind)) {
-    if (code == EN_CHANGE && !quiet_) presenter_->OnTextChanged(control, Narrow(TextOf(ControlHandle(control))));
+    if (code == EN_CHANGE && !quiet_) presenter_->OnTextChanged(control, Narrow(ControlText(ControlHandle(control))));
   } else if (kind == K::DropList) {
     if (code == CBN_SELCHANGE) {
       presenter_->OnChosen(control, static_cast<int>(SendMessageW(ControlHandle(control), CB_GETCURSEL, 0, 0)));
@@ -444,7 +436,7 @@ void TaskEditorWindow::OnCommand(C control, int code) {
 
 LRESULT TaskEditorWindow::OnNotify(NMHDR* header) {
   if (header->hwndFrom == tooltip_ && header->code == TTN_GETDISPINFOW) {
-    tip_ = TextOf(ControlHandle(C::PathBox));
+    tip_ = ControlText(ControlHandle(C::PathBox));
     reinterpret_cast<NMTTDISPINFOW*>(header)->lpszText = tip_.data();
     return 0;
   }
@@ -493,7 +485,7 @@ void TaskEditorWindow::DrawButton(const DRAWITEMSTRUCT* item) {
   SetBkMode(item->hDC, TRANSPARENT);
   SetTextColor(item->hDC, GetSysColor((item->itemState & ODS_DISABLED) ? COLOR_GRAYTEXT : COLOR_BTNTEXT));
   HGDIOBJ old = SelectObject(item->hDC, font_.get());
-  std::wstring text = TextOf(item->hwndItem);
+  std::wstring text = ControlText(item->hwndItem);
   if (pressed) OffsetRect(&r, 1, 1);
   DrawTextW(item->hDC, text.c_str(), static_cast<int>(text.size()), &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
   SelectObject(item->hDC, old);
@@ -511,7 +503,7 @@ LRESULT CALLBACK TaskEditorWindow::ControlProc(HWND hwnd, UINT msg, WPARAM wp, L
   switch (msg) {
     case WM_CHAR:
       // Keys a box does not take are dropped before it sees them.
-      if (presenter && !presenter->AcceptsKey(control, static_cast<char32_t>(wp), Narrow(self->TextOf(hwnd)))) {
+      if (presenter && !presenter->AcceptsKey(control, static_cast<char32_t>(wp), Narrow(ControlText(hwnd)))) {
         return 0;
       }
       break;
@@ -620,16 +612,6 @@ C TaskEditorWindow::DropBoxAt(POINTL pt) const {
     if (shown_[Index(box)] && GetWindowRect(ControlHandle(box), &r) && PtInRect(&r, POINT{pt.x, pt.y})) return box;
   }
   return C::None;
-}
-
-HRESULT TaskEditorWindow::QueryInterface(REFIID riid, void** object) {
-  if (!object) return E_POINTER;
-  if (riid == IID_IUnknown || riid == IID_IDropTarget) {
-    *object = static_cast<IDropTarget*>(this);
-    return S_OK;
-  }
-  *object = nullptr;
-  return E_NOINTERFACE;
 }
 
 HRESULT TaskEditorWindow::DragEnter(IDataObject* data, DWORD, POINTL pt, DWORD* effect) {

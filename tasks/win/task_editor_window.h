@@ -13,6 +13,7 @@
 #include "core/proportional_layout.h"
 #include "platform/win32/dialog_window.h"
 #include "platform/win32/dialogs_win32.h"
+#include "platform/win32/drop_data.h"
 #include "tasks/task_editor.h"
 
 namespace pelvane::win32 {
@@ -24,7 +25,7 @@ constexpr int EditorControlId(EditorControl control) { return 1000 + static_cast
 
 // Files dropped on its path, source and destination boxes come through its
 // drop target.
-class TaskEditorWindow final : public DialogWindow, public TaskEditorView, public IDropTarget {
+class TaskEditorWindow final : public DialogWindow, public TaskEditorView, public StaticDropTarget {
  public:
   // `dialogs` is the editor's own: its boxes and file dialogs are owned
   // by the editor window once it exists.
@@ -61,13 +62,9 @@ class TaskEditorWindow final : public DialogWindow, public TaskEditorView, publi
 
   HWND ControlHandle(EditorControl control) const { return controls_[Index(control)]; }
 
-  // IDropTarget: the window lives as long as the program, so counting is nominal.
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** object) override;
-  ULONG STDMETHODCALLTYPE AddRef() override { return 1; }
-  ULONG STDMETHODCALLTYPE Release() override { return 1; }
+  // IDropTarget.
   HRESULT STDMETHODCALLTYPE DragEnter(IDataObject* data, DWORD keys, POINTL pt, DWORD* effect) override;
   HRESULT STDMETHODCALLTYPE DragOver(DWORD keys, POINTL pt, DWORD* effect) override;
-  HRESULT STDMETHODCALLTYPE DragLeave() override { return S_OK; }
   HRESULT STDMETHODCALLTYPE Drop(IDataObject* data, DWORD keys, POINTL pt, DWORD* effect) override;
 
  private:
@@ -82,7 +79,6 @@ class TaskEditorWindow final : public DialogWindow, public TaskEditorView, publi
   void OnCommand(EditorControl control, int code);
   LRESULT OnNotify(NMHDR* header);
   void DrawButton(const DRAWITEMSTRUCT* item);
-  std::wstring TextOf(HWND control) const;
   // Controls' own handling comes here first: typed keys, clicks, the spinner.
   static LRESULT CALLBACK ControlProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR id, DWORD_PTR self);
   // The drop box under a screen point, or None.

@@ -82,6 +82,7 @@ void TaskRecords::SetEnabled(int n, bool enabled) {
 }
 
 void TaskRecords::Delete() {
+  SettingsBatch batch(settings_);
   for (auto suffix : task_keys::kAllFields) Remove(current, suffix);
   MarkFinished();
 }

@@ -211,11 +211,13 @@ SaveResult SaveTask(TaskDraft& draft, TaskRecords& records) {
   const auto time = TimeOfDay(draft.time);
   if (!time) return {SaveRefusal::BadTime};
   if (draft.name.empty()) return {SaveRefusal::EmptyName};
+  // The task reaches the file whole, as one replacement.
+  Settings& settings = records.settings();
+  SettingsBatch batch(settings);
   // Every number taken: nothing is written, not even the scan bound.
   const int n = records.AllocateNumber();
   if (n == 0) return {SaveRefusal::Full};
 
-  Settings& settings = records.settings();
   if (settings.ReadIniValue(keys::kTasks, keys::kTaskBound).empty()) {
     settings.WriteIniValue(keys::kTasks, keys::kTaskBound, "0");
   }

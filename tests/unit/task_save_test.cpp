@@ -95,7 +95,10 @@ TEST(TaskSave, WritesTheKeysOfTheExamplesInTheirOrder) {
   reminder.repeatUnit = RepeatUnit::Minutes;
   reminder.repeatValue = "5";
   reminder.repeatCount = "3";
+  // Every key of the task, and the scan bound, in one replacement of the file.
+  const int replaces = m.fs.replaceCount;
   EXPECT_EQ(SaveTask(reminder, m.records).number, 5);
+  EXPECT_EQ(m.fs.replaceCount, replaces + 1);
   EXPECT_EQ(KeysOf(m, 5), (Keys{{"p", "+"},
                                 {"m", "系统提醒"},
                                 {"t", "09:00"},

@@ -119,6 +119,17 @@ bool WaitFor(const std::function<bool()>& condition, int timeoutMs) {
   }
 }
 
+bool WaitForHotkeyTaken(UINT modifiers, UINT virtualKey, int timeoutMs) {
+  constexpr int kProbeId = 0xBFF0;
+  return WaitFor(
+      [&] {
+        if (!RegisterHotKey(nullptr, kProbeId, modifiers, virtualKey)) return true;
+        UnregisterHotKey(nullptr, kProbeId);
+        return false;
+      },
+      timeoutMs);
+}
+
 Child::Child(Child&& other) noexcept : process_(other.process_), pid_(other.pid_) {
   other.process_ = nullptr;
   other.pid_ = 0;

@@ -40,6 +40,10 @@ std::string FromCp936(const std::string& bytes);
 // Polls `condition` every 50 ms until it holds or the time is up.
 bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 10000);
 
+// Waits until another program holds the hotkey (this process can no longer
+// register it): the program registers its hotkeys after its first paint.
+bool WaitForHotkeyTaken(UINT modifiers, UINT virtualKey, int timeoutMs = 10000);
+
 // A started program; ended (if still running) when the object goes.
 class Child {
  public:

@@ -7,16 +7,6 @@
 
 namespace pelvane {
 
-class NullTaskEditor final : public TaskEditor {
- public:
-  void Create() override {}
-  void RestorePlace() override {}
-  void Open(const std::optional<IconPrefill>&) override {}
-  void Restore() override {}
-  void Hide() override {}
-  void Rescale() override {}
-};
-
 // The settings dialog's 热键设置 frame: there is none to show yet.
 class NullHotkeyFrame final : public HotkeyFrame {
  public:

@@ -44,7 +44,7 @@ void PanelTray::ShowAbout() {
 }
 
 void PanelTray::OnTrayEvent(TrayEvent event) {
-  if (event == TrayEvent::LeftRelease) o_.taskEditor.Restore();
+  if (event == TrayEvent::LeftRelease && taskEditor_) taskEditor_->Restore();
   if (event == TrayEvent::RightRelease && s_.flags.hidden) {
     if (const auto command = s_.view.ShowMenu()) {
       if (*command == TrayCommand::Close) o_.exit.Exit();

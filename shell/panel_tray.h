@@ -42,7 +42,6 @@ struct TrayServices {
 
 struct TrayOwners {
   PanelPlacement& placement;  // z-order around the about message
-  TaskEditor& taskEditor;     // a click on the icon restores it
   ProgramExit& exit;          // the menu's 关闭
 };
 
@@ -56,6 +55,10 @@ class PanelTray final : public Tray {
   void RemoveIcon() override;
   void ShowAbout() override;
 
+  // A click on the icon restores the task editor. The editor itself puts
+  // the panel in its tray state, so it is handed over once both exist.
+  void SetTaskEditor(TaskEditor& editor) { taskEditor_ = &editor; }
+
   void OnTrayEvent(TrayEvent event);
   // The taskbar was created again (the shell restarted): the icon it lost
   // comes back when it was there.
@@ -65,6 +68,7 @@ class PanelTray final : public Tray {
  private:
   TrayServices s_;
   TrayOwners o_;
+  TaskEditor* taskEditor_ = nullptr;
   bool iconShown_ = false;
 };
 

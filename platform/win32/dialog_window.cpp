@@ -22,7 +22,12 @@ void DialogWindow::Close() {
 
 void DialogWindow::RunModal() {
   if (!hwnd_ || IsOpen()) return;
-  if (owner_) EnableWindow(owner_, FALSE);
+  // A modal window opened from another one (the picker over the task
+  // editor) gives the input back to that one, and leaves its owner
+  // disabled when it found it so.
+  HWND before = GetForegroundWindow();
+  const bool ownerWasEnabled = owner_ && IsWindowEnabled(owner_);
+  if (ownerWasEnabled) EnableWindow(owner_, FALSE);
   ShowWindow(hwnd_, SW_SHOWNORMAL);
   SetForegroundWindow(hwnd_);
   MSG msg;
@@ -37,8 +42,10 @@ void DialogWindow::RunModal() {
     TranslateMessage(&msg);
     DispatchMessageW(&msg);
   }
-  if (owner_) {
-    EnableWindow(owner_, TRUE);
+  if (ownerWasEnabled) EnableWindow(owner_, TRUE);
+  if (before && before != hwnd_ && IsWindowVisible(before)) {
+    SetForegroundWindow(before);
+  } else if (owner_) {
     SetForegroundWindow(owner_);
   }
 }

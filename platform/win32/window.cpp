@@ -44,6 +44,14 @@ UINT TrackMenuAtPointer(HMENU menu, HWND owner) {
   return chosen;
 }
 
+std::wstring ControlText(HWND control) {
+  const int length = GetWindowTextLengthW(control);
+  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+  const int copied = GetWindowTextW(control, text.data(), length + 1);
+  text.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
+  return text;
+}
+
 Window::~Window() {
   if (hwnd_) DestroyWindow(hwnd_);
 }

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -23,6 +24,9 @@ int WindowDpi(HWND hwnd);
 // Pops the menu up at the pointer for `owner` and destroys it; the id of
 // the item chosen, 0 for none.
 UINT TrackMenuAtPointer(HMENU menu, HWND owner);
+
+// The whole text of a window or control of this process.
+std::wstring ControlText(HWND control);
 
 class Window {
  public:

@@ -18,9 +18,13 @@ Program::Program()
       dropTarget_(launcherView_, launcher_),
       placement_(PlacementServices{settings_, timers_, process_, desktop_, windowManager_, panel_}),
       tray_(TrayServices{settings_, runFlags_, process_, dialogs_, homePage_, trayIcon_},
-            TrayOwners{placement_, taskEditor_, startup_}),
+            TrayOwners{placement_, startup_}),
       looks_(panel_, launcherView_),
       appearance_(AppearanceServices{settings_, clock_, timers_, process_, dialogs_, looks_}, placement_, dropTarget_),
+      taskEditorWindow_(nullptr, editorDialogs_),
+      taskEditor_(TaskEditorServices{settings_, taskRecords_, scheduler_, processPicker_, homePage_, clock_, timers_,
+                                     editorDialogs_, player_, fs_, links_, shell_, env_},
+                  TaskEditorOwners{placement_, tray_, startup_}, taskEditorWindow_),
       resize_(ResizeParts{settings_, runFlags_, process_, tray_, placement_, taskEditor_, appearance_}),
       runState_(settings_, panel_, tray_, placement_, startup_),
       properties_(PropertiesServices{settings_, timers_, dialogs_, process_}, propertiesView_,
@@ -44,7 +48,9 @@ Program::Program()
           launcher::LauncherServices{settings_, fs_, process_, shell_, sound_, links_, dialogs_, desktop_, player_},
           launcherView_,
           launcher::LauncherOwners{placement_, runState_, groupMenu_, settingsDialog_, taskEditor_, appearance_, tray_},
-          dropTarget_) {}
+          dropTarget_) {
+  tray_.SetTaskEditor(taskEditor_);
+}
 
 bool Program::Start() {
   // The shell's icon lookups want COM on this thread.
@@ -55,6 +61,9 @@ bool Program::Start() {
   const auto panelId = reinterpret_cast<platform::WindowId>(panel_.Handle());
   taskWindows_.SetOwner(panel_.Handle());
   taskWindows_.Picker().Attach(&processPicker_);
+  // The editor is modal over the panel; start-up creates it.
+  taskEditorWindow_.SetOwner(panel_.Handle());
+  taskEditorWindow_.Attach(&taskEditor_);
   taskActions_.SetPanel(panelId);
   globalHotkeys_.SetWindow(panel_.Handle());
   hotkeys_.SetPanel(panelId);

@@ -45,6 +45,8 @@
 #include "shell/win/settings_window.h"
 #include "shell/win/tray_icon.h"
 #include "tasks/scheduler.h"
+#include "tasks/task_editor.h"
+#include "tasks/win/task_editor_window.h"
 #include "tasks/win/task_windows_win.h"
 
 namespace pelvane::win32 {
@@ -77,8 +79,9 @@ class Program final {
   Sound sound_;
   ShellLinks links_;
   Dialogs dialogs_;
+  // The task editor's message boxes and file dialogs, owned by its window.
+  Dialogs editorDialogs_;
   // Owners of the concerns whose windows are not built yet.
-  NullTaskEditor taskEditor_;
   NullHotkeyFrame hotkeyFrame_;
   // Settings, start-up and exit.
   IniStore store_;
@@ -98,6 +101,11 @@ class Program final {
   PanelTray tray_;
   PanelLooks looks_;
   PanelAppearance appearance_;
+  // The task editor, created hidden at start-up. It takes the scheduler,
+  // declared later, as its own type; the tray, declared before it, is
+  // handed the editor once both exist.
+  TaskEditorWindow taskEditorWindow_;
+  TaskEditorPresenter taskEditor_;
   PanelResize resize_;
   PanelRunState runState_;
   // The settings dialog: its window, its frames and their presenters.

@@ -294,7 +294,7 @@ TEST_F(SettingsDialogE2e, IconPropertiesChangeAnIconAndAddOneToAnEmptyCell) {
   ASSERT_NE(files, nullptr);
   const std::wstring iconFile = Folder() + L"\\pelvane.exe";
   DialogDriver(files).Press(VK_END);
-  TypeKeys(iconFile);
+  TypeText(iconFile);
   PressKeys({VK_RETURN});
   ASSERT_TRUE(WaitFor([&] { return !IsWindow(files) || !IsWindowVisible(files); }, 5000));
   Sleep(300);

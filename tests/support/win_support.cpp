@@ -121,6 +121,17 @@ bool WaitFor(const std::function<bool()>& condition, int timeoutMs) {
   }
 }
 
+bool WaitForHotkeyTaken(UINT modifiers, UINT virtualKey, int timeoutMs) {
+  constexpr int kProbeId = 0xBFF0;
+  return WaitFor(
+      [&] {
+        if (!RegisterHotKey(nullptr, kProbeId, modifiers, virtualKey)) return true;
+        UnregisterHotKey(nullptr, kProbeId);
+        return false;
+      },
+      timeoutMs);
+}
+
 Child::Child(Child&& other) noexcept : process_(other.process_), pid_(other.pid_) {
   other.process_ = nullptr;
   other.pid_ = 0;
@@ -279,29 +290,6 @@ void Click(int x, int y, bool right) {
   MouseButton(x, y, false, right);
 }
 
-IDataObject* ShellDataObject(const std::wstring& folderPath, const std::wstring& name) {
-  IShellFolder* desktop = nullptr;
-  if (FAILED(SHGetDesktopFolder(&desktop))) return nullptr;
-  PIDLIST_RELATIVE folderId = nullptr;
-  IShellFolder* folder = nullptr;
-  IDataObject* data = nullptr;
-  std::wstring path = folderPath;
-  if (SUCCEEDED(desktop->ParseDisplayName(nullptr, nullptr, path.data(), nullptr, &folderId, nullptr)) &&
-      SUCCEEDED(desktop->BindToObject(folderId, nullptr, IID_IShellFolder, reinterpret_cast<void**>(&folder)))) {
-    std::wstring child = name;
-    PIDLIST_RELATIVE childId = nullptr;
-    if (SUCCEEDED(folder->ParseDisplayName(nullptr, nullptr, child.data(), nullptr, &childId, nullptr))) {
-      PCUITEMID_CHILD items[] = {reinterpret_cast<PCUITEMID_CHILD>(childId)};
-      folder->GetUIObjectOf(nullptr, 1, items, IID_IDataObject, nullptr, reinterpret_cast<void**>(&data));
-      CoTaskMemFree(childId);
-    }
-    folder->Release();
-  }
-  if (folderId) CoTaskMemFree(folderId);
-  desktop->Release();
-  return data;
-}
-
 namespace {
 
 // The source side of a drag: it goes on while the left button is held.
@@ -360,7 +348,7 @@ DWORD DragFileTo(const std::wstring& file, POINT from, POINT to) {
   return result == DRAGDROP_S_DROP ? effect : DROPEFFECT_NONE;
 }
 
-void TypeKeys(const std::wstring& text) {
+void TypeText(const std::wstring& text) {
   std::vector<INPUT> in;
   for (wchar_t c : text) {
     for (DWORD up : {0UL, static_cast<DWORD>(KEYEVENTF_KEYUP)}) {
@@ -371,7 +359,7 @@ void TypeKeys(const std::wstring& text) {
       in.push_back(i);
     }
   }
-  SendInput(static_cast<UINT>(in.size()), in.data(), sizeof(INPUT));
+  if (!in.empty()) SendInput(static_cast<UINT>(in.size()), in.data(), sizeof(INPUT));
   Sleep(100);
 }
 
@@ -474,6 +462,46 @@ std::vector<std::string> ReadLogLines(const std::wstring& path) {
     pos = end + 1;
   }
   return lines;
+}
+
+// Writes a shortcut to `target` with the shell's own shortcut object.
+bool SaveShortcut(const std::wstring& link, const std::wstring& target) {
+  IShellLinkW* shellLink = nullptr;
+  if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                              reinterpret_cast<void**>(&shellLink)))) {
+    return false;
+  }
+  IPersistFile* file = nullptr;
+  bool ok = SUCCEEDED(shellLink->SetPath(target.c_str())) &&
+            SUCCEEDED(shellLink->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file))) &&
+            SUCCEEDED(file->Save(link.c_str(), TRUE));
+  if (file) file->Release();
+  shellLink->Release();
+  return ok;
+}
+
+// The shell's own data object for a file, as a drag from the file manager offers it.
+IDataObject* ShellDataObject(const std::wstring& folderPath, const std::wstring& name) {
+  IShellFolder* desktop = nullptr;
+  if (FAILED(SHGetDesktopFolder(&desktop))) return nullptr;
+  PIDLIST_RELATIVE folderId = nullptr;
+  IShellFolder* folder = nullptr;
+  IDataObject* data = nullptr;
+  std::wstring path = folderPath;
+  if (SUCCEEDED(desktop->ParseDisplayName(nullptr, nullptr, path.data(), nullptr, &folderId, nullptr)) &&
+      SUCCEEDED(desktop->BindToObject(folderId, nullptr, IID_IShellFolder, reinterpret_cast<void**>(&folder)))) {
+    std::wstring child = name;
+    PIDLIST_RELATIVE childId = nullptr;
+    if (SUCCEEDED(folder->ParseDisplayName(nullptr, nullptr, child.data(), nullptr, &childId, nullptr))) {
+      PCUITEMID_CHILD items[] = {reinterpret_cast<PCUITEMID_CHILD>(childId)};
+      folder->GetUIObjectOf(nullptr, 1, items, IID_IDataObject, nullptr, reinterpret_cast<void**>(&data));
+      CoTaskMemFree(childId);
+    }
+    folder->Release();
+  }
+  if (folderId) CoTaskMemFree(folderId);
+  desktop->Release();
+  return data;
 }
 
 }  // namespace pelvane_test

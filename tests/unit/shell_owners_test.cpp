@@ -28,7 +28,10 @@ constexpr int kW = 9165, kH = 5850;
 
 // The shell's owners over one settings file, fake views and fake owners.
 struct ShellRig {
-  explicit ShellRig(const std::string& tolv = "") { fs.Put(kIni, "[TOLV]\r\n" + tolv); }
+  explicit ShellRig(const std::string& tolv = "") {
+    fs.Put(kIni, "[TOLV]\r\n" + tolv);
+    tray.SetTaskEditor(taskEditor);
+  }
   std::string Value(std::string_view key) { return settings.ReadIniValue("TOLV", key); }
 
   EventLog log;
@@ -52,7 +55,7 @@ struct ShellRig {
   FakeProgramExit exit{&log};
   FakeDropReceiver drops;
   Placement placement{{settings, timers, process, desktop, windows, placementView}};
-  PanelTray tray{{settings, flags, process, dialogs, homePage, trayView}, {placement, taskEditor, exit}};
+  PanelTray tray{{settings, flags, process, dialogs, homePage, trayView}, {placement, exit}};
   PanelAppearance appearance{{settings, clock, timers, process, dialogs, appearanceView}, placement, drops};
   PanelResize resize{{settings, flags, process, tray, placement, taskEditor, appearance}};
 };

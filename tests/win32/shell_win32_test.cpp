@@ -154,7 +154,8 @@ TEST(TrayIcon, AddedRemovedBackAfterTheShellRestartsAndItsMenu) {
   FakeTaskEditor editor(&log);
   FakeProgramExit exit(&log);
   win32::TrayIcon icon;
-  PanelTray tray({settings, flags, process, dialogs, homePage, icon}, {placement, editor, exit});
+  PanelTray tray({settings, flags, process, dialogs, homePage, icon}, {placement, exit});
+  tray.SetTaskEditor(editor);
   icon.Attach(panel.Handle(), &tray);
   panel.AddFilter(&icon);
 

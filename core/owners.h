@@ -99,8 +99,8 @@ class SettingsDialog {
 class HotkeyFrame {
  public:
   virtual ~HotkeyFrame() = default;
-  // Whether there is a frame to show; 热键设置 opens nothing without one.
-  virtual bool Available() const = 0;
+  // The dialog the frame closes when it saves or cancels.
+  virtual void AttachDialog(SettingsDialog& dialog) = 0;
   // Part of every loading of the dialog, whichever frame opens.
   virtual void OnDialogLoad() = 0;
   // The dialog opens on this frame, prefilled from the icon.

@@ -49,13 +49,4 @@ class NullTaskEditor final : public TaskEditor {
   void Rescale() override {}
 };
 
-// The settings dialog's 热键设置 frame: there is none to show yet.
-class NullHotkeyFrame final : public HotkeyFrame {
- public:
-  bool Available() const override { return false; }
-  void OnDialogLoad() override {}
-  void Open(const IconPrefill&) override {}
-  void OnDialogClose() override {}
-};
-
 }  // namespace pelvane

@@ -22,7 +22,11 @@ void DialogWindow::Close() {
 
 void DialogWindow::RunModal() {
   if (!hwnd_ || IsOpen()) return;
-  if (owner_) EnableWindow(owner_, FALSE);
+  // Over a dialog that is itself modal over the owner, the owner stays
+  // disabled afterwards and that dialog comes forward again.
+  const bool ownerEnabled = owner_ && IsWindowEnabled(owner_);
+  HWND before = GetForegroundWindow();
+  if (ownerEnabled) EnableWindow(owner_, FALSE);
   ShowWindow(hwnd_, SW_SHOWNORMAL);
   SetForegroundWindow(hwnd_);
   MSG msg;
@@ -37,9 +41,11 @@ void DialogWindow::RunModal() {
     TranslateMessage(&msg);
     DispatchMessageW(&msg);
   }
-  if (owner_) {
+  if (ownerEnabled) {
     EnableWindow(owner_, TRUE);
     SetForegroundWindow(owner_);
+  } else if (before && IsWindowVisible(before)) {
+    SetForegroundWindow(before);
   }
 }
 

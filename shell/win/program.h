@@ -14,7 +14,9 @@
 #include "core/settings.h"
 #include "core/startup.h"
 #include "hotkeys/hotkey_dispatcher.h"
+#include "hotkeys/hotkey_page.h"
 #include "hotkeys/win/hotkey_filter.h"
+#include "hotkeys/win/hotkey_frame_window.h"
 #include "launcher/group_manager.h"
 #include "launcher/group_menu.h"
 #include "launcher/icon_properties.h"
@@ -76,7 +78,6 @@ class Program final {
   NullPlacement placement_;
   NullAppearance appearance_;
   NullTaskEditor taskEditor_;
-  NullHotkeyFrame hotkeyFrame_;
   // Settings, start-up and exit.
   IniStore store_;
   Settings settings_;
@@ -91,9 +92,11 @@ class Program final {
   PropertiesFrameWindow propertiesView_;
   GroupFrameWindow groupView_;
   IconFrameWindow iconView_;
+  HotkeyFrameWindow hotkeyView_;
   PropertiesFrame properties_;
   launcher::GroupManager groups_;
   launcher::IconProperties icons_;
+  HotkeyPage hotkeyPage_;
   SettingsDialogOwner settingsDialog_;
   // Hotkeys.
   HotkeyDispatcher hotkeys_;

@@ -99,6 +99,13 @@ void HotkeyDispatcher::ReleaseAll() {
   refused_.clear();
 }
 
+bool HotkeyDispatcher::ReleaseForCapture() {
+  const bool held = !registered_.empty();
+  for (int id : registered_) s_.hotkeys.Unregister(id);
+  registered_.clear();
+  return held;
+}
+
 void HotkeyDispatcher::Release(int id) {
   s_.hotkeys.Unregister(id);
   registered_.erase(id);

@@ -75,6 +75,11 @@ class HotkeyDispatcher final : public HotkeyStartup {
   bool Refused(int id) const { return refused_.count(id) > 0; }
   // Releases what id holds, for a record that is deleted or renumbered.
   void Release(int id);
+  // Releases every combination for a while, so that pressing one reaches
+  // the window in front (the hotkey page's key box) instead of its action;
+  // what was refused stays known. False when nothing was held. The next
+  // registration pass takes them again.
+  bool ReleaseForCapture();
 
   // Whether presses are dispatched (between the first registration and the
   // disable step).

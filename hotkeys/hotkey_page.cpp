@@ -59,6 +59,7 @@ void HotkeyPage::Open(const IconPrefill& icon) {
   draft_.webMark = icon.webMark;
   view_.SetPath(draft_.path);
   view_.SetName(draft_.name);
+  released_ = t_.hotkeys.ReleaseForCapture();
   s_.timers.Stop(focusTimer_);
   focusTimer_ = s_.timers.StartOnce(kKeyBoxFocusDelayMs, [this] {
     focusTimer_ = 0;
@@ -70,6 +71,10 @@ void HotkeyPage::OnDialogClose() {
   draft_.editing = 0;
   s_.timers.Stop(focusTimer_);
   focusTimer_ = 0;
+  if (released_) {
+    released_ = false;
+    RegisterNow();
+  }
 }
 
 void HotkeyPage::ShowKeyText(const std::string& text) {
@@ -242,6 +247,7 @@ void HotkeyPage::OnSave() {
     saved = store_.Add(record, draft_.functionPosition);
   }
   const bool refused = RegisterNow() && saved != 0 && t_.hotkeys.Refused(saved);
+  released_ = false;
   CloseDialog();
   // Stored as it is: the combination may come free later.
   if (refused) Warn(TakenMessage(keyText));
@@ -306,7 +312,10 @@ void HotkeyPage::OnDelete() {
   store_.Delete(k);
   // The last record moved into number k: its old id must not keep answering.
   if (k != before) t_.hotkeys.Release(before);
+  // The pass finds what the system refuses now; then the key box takes
+  // every combination again.
   RegisterNow();
+  released_ = t_.hotkeys.ReleaseForCapture() || released_;
   OnManage();
 }
 

@@ -4,6 +4,8 @@
 // new record or over the record chosen in the hotkey list, which also
 // deletes records. Every change reruns the registration pass at once, so a
 // combination the system refuses is told to the user when it is saved.
+// While the page is open the program's own combinations are released, so
+// that pressing one in the key box shows it rather than running it.
 #pragma once
 
 #include <string>
@@ -155,6 +157,8 @@ class HotkeyPage final : public HotkeyFrame {
   SettingsDialog* dialog_ = nullptr;
   HotkeyDraft draft_;
   platform::Timers::Id focusTimer_ = 0;
+  // The combinations were released while the page is open.
+  bool released_ = false;
 };
 
 }  // namespace pelvane

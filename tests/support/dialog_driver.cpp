@@ -110,6 +110,8 @@ void TypeKeys(const std::wstring& text) {
 
 }  // namespace
 
+void DialogDriver::TypeText(const std::wstring& text) { TypeKeys(text); }
+
 void DialogDriver::Type(HWND control, const std::wstring& text) const {
   Click(control);
   TypeKeys(text);
@@ -155,6 +157,14 @@ void ClickListLine(HWND list, int index, int times) {
 void DialogDriver::ClickItem(HWND list, int index) const { ClickListLine(list, index, 1); }
 
 void DialogDriver::DoubleClickItem(HWND list, int index) const { ClickListLine(list, index, 2); }
+
+void DialogDriver::ChooseEntry(HWND combo, int index) const {
+  Click(combo);
+  WaitFor([&] { return SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0) != 0; }, 3000);
+  PressKeys({VK_HOME});
+  for (int i = 0; i < index; ++i) PressKeys({VK_DOWN});
+  PressKeys({VK_RETURN});
+}
 
 std::wstring DialogDriver::Text(HWND control) const {
   if (IsList(control)) {

@@ -37,6 +37,11 @@ class DialogDriver {
   // A real click, or double click, on line `index` of a list box.
   void ClickItem(HWND list, int index) const;
   void DoubleClickItem(HWND list, int index) const;
+  // Picks entry `index` of a drop-down list as a user does with the
+  // keyboard: opened with a click, Home, the arrows, Enter.
+  void ChooseEntry(HWND combo, int index) const;
+  // Types text as Unicode key input into whatever has the keyboard.
+  static void TypeText(const std::wstring& text);
 
   // What a control holds: its text; for a list box the selected line.
   std::wstring Text(HWND control) const;

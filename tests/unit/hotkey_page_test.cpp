@@ -440,10 +440,14 @@ TEST(HotkeyPage, ALongTextToTypeIsStoredAndTypedWhole) {
   EXPECT_EQ(typed.size(), 1600u);
 }
 
-TEST(HotkeyPage, CancelWritesNothingAndLeavesEditing) {
+TEST(HotkeyPage, CancelWritesNothingLeavesEditingAndTakesTheCombinationsBack) {
   SettingsDialogRig rig(HotIni({{"甲", "Ctrl", "65", "C:\\a.exe"}}));
+  rig.dispatcher.StartRegistration();
+  rig.timers.Advance(kRegistrationPeriodMs);
   const auto before = rig.fs.Get(kIniPath);
   rig.OpenHotkeys([&] {
+    // Released while the page is open: the key box can take Ctrl+A.
+    EXPECT_TRUE(rig.hotkeys.registered.empty());
     rig.hotkeyPage.OnManage();
     rig.hotkeyPage.OnNameEdited("改");
     EXPECT_EQ(rig.hotkeyPage.Draft().editing, 1);
@@ -452,6 +456,11 @@ TEST(HotkeyPage, CancelWritesNothingAndLeavesEditing) {
   });
   EXPECT_EQ(rig.hotkeyPage.Draft().editing, 0);
   EXPECT_EQ(rig.fs.Get(kIniPath), before);
+  EXPECT_EQ(rig.hotkeys.IdFor(2, 65), 1);
+
+  // Another frame of the dialog leaves them alone.
+  rig.OpenProperties([&] { EXPECT_EQ(rig.hotkeys.IdFor(2, 65), 1); });
+  EXPECT_EQ(rig.hotkeys.IdFor(2, 65), 1);
 }
 
 }  // namespace

@@ -260,16 +260,6 @@ TEST(SettingsWindow, IconFrameSavesWithEnterAndEachFrameClosesWithItsKeys) {
   EXPECT_EQ(CountPrefix(rig.log, "edge watcher"), 4u);
 }
 
-// Picks entry `index` of a drop-down list with the keyboard, as a user
-// does: opened with a click, Home, the arrows, Enter.
-void ChooseEntry(const DialogDriver& d, HWND combo, int index) {
-  d.Click(combo);
-  WaitFor([&] { return SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0) != 0; }, 3000);
-  PressKeys({VK_HOME});
-  for (int i = 0; i < index; ++i) PressKeys({VK_DOWN});
-  PressKeys({VK_RETURN});
-}
-
 TEST(SettingsWindow, HotkeyFrameTakesKeyPressesTargetsAndTheList) {
   WindowRig rig(
       "[TOLV]\r\nts=0\r\nyj=1\r\n[HOT]\r\nALL=1\r\n1v=甲\r\n1n=Ctrl + A\r\n1m=Ctrl\r\n1c=65\r\n"
@@ -306,7 +296,7 @@ TEST(SettingsWindow, HotkeyFrameTakesKeyPressesTargetsAndTheList) {
         Shot(L"settings-hotkeys");
 
         // 结束进程 takes its process from the picker.
-        ChooseEntry(d, d.Control(win32::kHotkeyFunctionsId), kEndProcessPosition);
+        d.ChooseEntry(d.Control(win32::kHotkeyFunctionsId), kEndProcessPosition);
         HWND pickerWindow = WaitForDialog(win32::kPickerClass);
         ASSERT_NE(pickerWindow, nullptr);
         DialogDriver picker(pickerWindow);

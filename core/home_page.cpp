@@ -22,6 +22,7 @@ bool HomePage::FirstRunVisit() {
 void HomePage::MonthlyVisit(bool firstRunOpenedPage) {
   using namespace keys;
   const int d = clock_.Now().day;
+  SettingsBatch batch(settings_);  // the flags change as one
   auto flag = [&](std::string_view key) { return settings_.ReadIniValue(kGeneral, key); };
   auto set = [&](std::string_view key, std::string_view value) { settings_.WriteIniValue(kGeneral, key, value); };
 

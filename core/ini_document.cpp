@@ -1,5 +1,7 @@
 #include "core/ini_document.h"
 
+#include <algorithm>
+
 #include "core/text.h"
 #include "platform/codepage.h"
 
@@ -213,22 +215,43 @@ std::size_t IniDocument::FindLastBracket(std::size_t from, std::size_t to) const
   return found;
 }
 
+namespace {
+
+// The lines Parse finds: a CR LF pair ends one, a CR or LF alone one each.
+std::size_t CountLines(std::string_view t) {
+  std::size_t lines = 0;
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    if (t[i] == '\n' || (t[i] == '\r' && (i + 1 == t.size() || t[i + 1] != '\n'))) ++lines;
+  }
+  if (!t.empty() && t.back() != '\n' && t.back() != '\r') ++lines;
+  return lines;
+}
+
+std::uint32_t HashOf(std::string_view folded) {
+  std::uint32_t h = 2166136261u;
+  for (const char c : folded) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+  return h;
+}
+
+}  // namespace
+
 void IniDocument::Parse() {
   lines_.clear();
   sections_.clear();
   sectionIndex_.clear();
+  lines_.reserve(CountLines(text_));
   std::size_t pos = 0;
   const std::size_t n = text_.size();
   while (pos < n) {
     Line line;
-    line.begin = pos;
+    line.begin = static_cast<std::uint32_t>(pos);
     std::size_t e = pos;
     while (e < n && text_[e] != '\r' && text_[e] != '\n') ++e;
-    line.end = e;
+    line.end = static_cast<std::uint32_t>(e);
     if (e < n) {
-      line.next = (text_[e] == '\r' && e + 1 < n && text_[e + 1] == '\n') ? e + 2 : e + 1;
+      line.next = static_cast<std::uint32_t>((text_[e] == '\r' && e + 1 < n && text_[e + 1] == '\n') ? e + 2 : e + 1);
     } else {
-      line.next = n;
+      line.next = static_cast<std::uint32_t>(n);
     }
     std::size_t b = line.begin, t = line.end;
     while (b < t && IsProfileSpace(text_[b])) ++b;
@@ -245,20 +268,20 @@ void IniDocument::Parse() {
         std::size_t nb = b + 1, ne = close;
         while (nb < ne && IsProfileSpace(text_[nb])) ++nb;
         while (ne > nb && IsProfileSpace(text_[ne - 1])) --ne;
-        line.nameBegin = nb;
-        line.nameEnd = ne;
+        line.nameBegin = static_cast<std::uint32_t>(nb);
+        line.nameEnd = static_cast<std::uint32_t>(ne);
       } else {
         const std::size_t eq = text_.find('=', b);
         if (eq != std::string::npos && eq < t) {
           line.kind = LineKind::Key;
           std::size_t ne = eq;
           while (ne > b && IsProfileSpace(text_[ne - 1])) --ne;
-          line.nameBegin = b;
-          line.nameEnd = ne;
+          line.nameBegin = static_cast<std::uint32_t>(b);
+          line.nameEnd = static_cast<std::uint32_t>(ne);
           std::size_t vb = eq + 1;
           while (vb < t && IsProfileSpace(text_[vb])) ++vb;
-          line.valueBegin = vb;
-          line.valueEnd = t;
+          line.valueBegin = static_cast<std::uint32_t>(vb);
+          line.valueEnd = static_cast<std::uint32_t>(t);
         } else {
           line.kind = LineKind::Other;
         }
@@ -269,8 +292,7 @@ void IniDocument::Parse() {
       Section s;
       s.header = lines_.size();
       sections_.push_back(std::move(s));
-      sectionIndex_.try_emplace(Fold(std::string_view(text_).substr(line.nameBegin, line.nameEnd - line.nameBegin)),
-                                sections_.size() - 1);
+      sectionIndex_.try_emplace(FoldedName(line), sections_.size() - 1);
     }
     lines_.push_back(line);
     pos = line.next;
@@ -283,18 +305,28 @@ const IniDocument::Section* IniDocument::FindSection(std::string_view encodedNam
   return it == sectionIndex_.end() ? nullptr : &sections_[it->second];
 }
 
+std::string IniDocument::FoldedName(const Line& line) const {
+  return Fold(std::string_view(text_).substr(line.nameBegin, line.nameEnd - line.nameBegin));
+}
+
 std::optional<std::size_t> IniDocument::FindKey(const Section& s, std::string_view encodedName) const {
   if (!s.indexed) {
+    std::size_t count = 0;
+    for (std::size_t i = s.header + 1; i < s.end; ++i) count += lines_[i].kind == LineKind::Key;
+    s.keys.reserve(count);
     for (std::size_t i = s.header + 1; i < s.end; ++i) {
-      const Line& l = lines_[i];
-      if (l.kind != LineKind::Key) continue;
-      s.keys.try_emplace(Fold(std::string_view(text_).substr(l.nameBegin, l.nameEnd - l.nameBegin)), i);
+      if (lines_[i].kind == LineKind::Key) s.keys.emplace_back(HashOf(FoldedName(lines_[i])), i);
     }
+    std::sort(s.keys.begin(), s.keys.end());
     s.indexed = true;
   }
-  const auto it = s.keys.find(Fold(TrimProfileSpace(encodedName)));
-  if (it == s.keys.end()) return std::nullopt;
-  return it->second;
+  const std::string folded = Fold(TrimProfileSpace(encodedName));
+  const std::uint32_t hash = HashOf(folded);
+  for (auto it = std::lower_bound(s.keys.begin(), s.keys.end(), std::make_pair(hash, std::uint32_t{0}));
+       it != s.keys.end() && it->first == hash; ++it) {
+    if (FoldedName(lines_[it->second]) == folded) return it->second;
+  }
+  return std::nullopt;
 }
 
 std::optional<std::string> IniDocument::Get(std::string_view section, std::string_view key) const {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,24 +40,28 @@ class IniDocument {
   std::vector<std::pair<std::string, std::string>> Entries(std::string_view section) const;
 
  private:
-  enum class LineKind { Blank, Comment, Section, Key, Other };
+  enum class LineKind : std::uint8_t { Blank, Comment, Section, Key, Other };
+  // Offsets into the text, which is read from a file of at most 2 GB.
   struct Line {
-    std::size_t begin = 0, end = 0, next = 0;  // content [begin, end), terminator to next
+    std::uint32_t begin = 0, end = 0, next = 0;  // content [begin, end), terminator to next
+    std::uint32_t nameBegin = 0, nameEnd = 0;    // section or key name
+    std::uint32_t valueBegin = 0, valueEnd = 0;  // key value (trimmed)
     LineKind kind = LineKind::Blank;
-    std::size_t nameBegin = 0, nameEnd = 0;    // section or key name
-    std::size_t valueBegin = 0, valueEnd = 0;  // key value (trimmed)
   };
   struct Section {
     std::size_t header = 0;  // line index of "[name]"
     std::size_t end = 0;     // line index after its last line
     mutable bool indexed = false;
-    mutable std::unordered_map<std::string, std::size_t> keys;  // folded name -> line
+    // The section's keys as (hash of the folded name, line), in that order:
+    // a name's entry is the first line of its hash whose name matches.
+    mutable std::vector<std::pair<std::uint32_t, std::uint32_t>> keys;
   };
 
   void Parse();
   std::string Encode(std::string_view utf8) const;  // to the working text's form
   std::string Decode(std::string_view text) const;  // from the working text's form
   std::string Fold(std::string_view text) const;    // case fold, aware of two-byte characters
+  std::string FoldedName(const Line& line) const;
   const Section* FindSection(std::string_view encodedName) const;
   std::optional<std::size_t> FindKey(const Section& s, std::string_view encodedName) const;
   std::string ValueAt(std::size_t lineIndex) const;  // trimmed, one pair of quotes off

@@ -10,6 +10,11 @@ IniStore::~IniStore() {
 
 const IniDocument* IniStore::Load(const std::string& file) {
   auto it = cache_.find(file);
+  // In a batch, its edited copy, or the file as it was when the batch began.
+  if (const auto batch = batches_.find(file); batch != batches_.end()) {
+    if (batch->second.edited) return &*batch->second.edited;
+    if (it != cache_.end()) return &it->second.doc;
+  }
   // What is still to be written is the file's content until it is.
   if (it != cache_.end() && it->second.pending) return &it->second.doc;
   const auto stamp = fs_.Stamp(file);
@@ -44,6 +49,16 @@ bool IniStore::Change(const std::string& file, Edit edit) {
   const IniDocument* current = Load(file);
   // An edit of a file that could not be read would write away its content.
   if (!current) return false;
+  if (const auto batch = batches_.find(file); batch != batches_.end()) {
+    std::optional<IniDocument>& edited = batch->second.edited;
+    if (edited) {
+      edit(*edited);
+    } else {
+      IniDocument doc = *current;
+      if (edit(doc)) edited = std::move(doc);
+    }
+    return true;
+  }
   IniDocument doc = *current;   // edit a copy: a failed write keeps the old view
   if (!edit(doc)) return true;  // nothing to change
   return Commit(file, std::move(doc));
@@ -101,6 +116,20 @@ bool IniStore::Update(const std::string& file, const std::function<bool(IniDocum
 std::vector<std::pair<std::string, std::string>> IniStore::Entries(const std::string& file, std::string_view section) {
   const IniDocument* doc = Load(file);
   return doc ? doc->Entries(section) : std::vector<std::pair<std::string, std::string>>{};
+}
+
+void IniStore::BeginBatch(const std::string& file) {
+  // The one look at the file, before the batch makes reads stop looking.
+  if (!batches_.count(file)) Load(file);
+  ++batches_[file].depth;
+}
+
+bool IniStore::EndBatch(const std::string& file) {
+  const auto it = batches_.find(file);
+  if (it == batches_.end() || --it->second.depth > 0) return true;
+  std::optional<IniDocument> edited = std::move(it->second.edited);
+  batches_.erase(it);
+  return !edited || Commit(file, std::move(*edited));
 }
 
 void IniStore::AllowRewriteInPlace(const std::string& file) { inPlace_.insert(file); }

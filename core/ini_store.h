@@ -66,6 +66,14 @@ class IniStore {
   bool WritePending();
   bool HasPending() const;
 
+  // A batch: from BeginBatch to the matching EndBatch, edits of the file are
+  // made on its copy in memory and reads see them; the file is looked at for
+  // changes by others once, when the outermost batch begins, and written once,
+  // when it ends, if anything changed. Batches nest. EndBatch returns false
+  // when that one write failed (the file is then as it was before the batch).
+  void BeginBatch(const std::string& file);
+  bool EndBatch(const std::string& file);
+
  private:
   struct Cached {
     std::optional<platform::FileStamp> stamp;  // none: the file did not exist
@@ -86,6 +94,11 @@ class IniStore {
   int retryDelayMs_ = kHeldRetryFirstMs;
   std::unordered_map<std::string, Cached> cache_;
   std::set<std::string> inPlace_;
+  struct Batch {
+    int depth = 0;
+    std::optional<IniDocument> edited;  // the batch's copy, once it changed anything
+  };
+  std::unordered_map<std::string, Batch> batches_;
 };
 
 }  // namespace pelvane

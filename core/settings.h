@@ -35,6 +35,23 @@ class Settings {
   std::string path_;
 };
 
+// The edits made while a batch lives reach the settings file as one
+// replacement when it goes, and reads in between see them (IniStore's
+// batches). For the several keys one user action changes; never keep one
+// open across a dialog or a message loop, where other parts read and write.
+class SettingsBatch {
+ public:
+  explicit SettingsBatch(Settings& settings) : settings_(settings) {
+    settings_.Store().BeginBatch(settings_.SettingsPath());
+  }
+  ~SettingsBatch() { settings_.Store().EndBatch(settings_.SettingsPath()); }
+  SettingsBatch(const SettingsBatch&) = delete;
+  SettingsBatch& operator=(const SettingsBatch&) = delete;
+
+ private:
+  Settings& settings_;
+};
+
 // The folder of the executable followed by \TOLV.INI.
 std::string SettingsPathFor(std::string_view exeFolder);
 

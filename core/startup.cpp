@@ -2,6 +2,7 @@
 
 #include "core/numbers.h"
 #include "core/settings_keys.h"
+#include "core/trace.h"
 
 namespace pelvane {
 namespace {
@@ -30,20 +31,21 @@ bool Startup::Run(platform::WindowId panel, const StartupParts& parts) {
   p_.emplace(parts);
   const StartupParts& p = *p_;
 
+  trace::Mark("instance check");
   // Only one instance, when the user asked for it.
   if (ini.ReadIniValue(keys::kGeneral, keys::kRun) == "1" && AnotherInstanceRuns(panel)) {
     s_.process.ExitNow();
     return false;
   }
   // The marker stays open, unread, until the process ends.
+  trace::Mark("hold marker");
   Hold();
 
-  // The task editor is created hidden and put where the user left it.
-  p.taskEditor.Create();
-  p.taskEditor.RestorePlace();
+  // The panel as the user set it, with the first group's icons.
+  trace::Mark("colours");
   p.appearance.ApplyColours();
   s_.process.PumpMessages();
-  p.launcher.StartDropReceiver();
+  trace::Mark("panel settings");
   p.launcher.ApplyPanelSettings();
   p.appearance.ApplyStoredBackground();
   p.placement.ApplyDockingAtStartup();
@@ -51,13 +53,44 @@ bool Startup::Run(platform::WindowId panel, const StartupParts& parts) {
   p.appearance.ApplyStoredOpacity();
 
   s_.flags.hidden = false;
+  trace::Mark("group list and first page");
   p.launcher.RefillGroupList();
-  p.hotkeys.StartRegistration();
+  trace::Mark("tray");
   p.tray.ApplyAtStartup();
+  trace::Mark("start-up before the first paint done");
 
+  // Nothing after this shows on the panel: it waits for the first paint.
+  afterFirstPaint_ = s_.timers.StartOnce(0, [this] {
+    afterFirstPaint_ = 0;
+    RunAfterFirstPaint();
+  });
+  return true;
+}
+
+Startup::~Startup() {
+  s_.timers.Stop(afterFirstPaint_);
+  s_.timers.Stop(minuteClockDelay_);
+}
+
+void Startup::RunAfterFirstPaint() {
+  const StartupParts& p = *p_;
+  // Windows that stay hidden, the task editor put where the user left it.
+  trace::Mark("task windows");
+  p.taskWindows.CreateWindows();
+  trace::Mark("task editor");
+  p.taskEditor.Create();
+  p.taskEditor.RestorePlace();
+  trace::Mark("drop receiver");
+  p.launcher.StartDropReceiver();
+  trace::Mark("hotkey pass started");
+  p.hotkeys.StartRegistration();
+
+  trace::Mark("start-delay counter");
   p.scheduler.StartStartDelayCounter();
+  trace::Mark("task table");
   p.scheduler.LoadTaskTable();
 
+  trace::Mark("visits");
   firstRun_ = s_.homePage.FirstRunVisit();
   // The maximizer starts before the monthly visit rather than in its
   // middle; nothing of the visit shows the difference.
@@ -65,9 +98,12 @@ bool Startup::Run(platform::WindowId panel, const StartupParts& parts) {
   s_.homePage.MonthlyVisit(firstRun_);
 
   p.hotkeys.SetPointerMoveStep(kPointerMoveStep);
-  s_.process.Sleep(200);
-  p.scheduler.StartMinuteClock();
-  return true;
+  trace::Mark("start-up after the first paint done");
+  // The wait before the minute clock no longer holds the program up.
+  minuteClockDelay_ = s_.timers.StartOnce(kMinuteClockDelayMs, [this] {
+    minuteClockDelay_ = 0;
+    p_->scheduler.StartMinuteClock();
+  });
 }
 
 void Startup::Hold() { marker_ = s_.process.HoldOpen(MarkerPath()); }

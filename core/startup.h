@@ -1,5 +1,7 @@
 // Start-up of the program, run when the panel window has been created and
 // before it is first shown, and the exit procedure every way out ends in.
+// What the user sees runs before the panel's first paint; the rest of the
+// sequence runs, in its order, once the panel has been painted.
 #pragma once
 
 #include <memory>
@@ -13,6 +15,7 @@
 #include "platform/environment.h"
 #include "platform/file_system.h"
 #include "platform/process.h"
+#include "platform/timers.h"
 #include "platform/window_manager.h"
 
 namespace pelvane {
@@ -45,6 +48,13 @@ class HotkeyStartup {
   virtual void SetPointerMoveStep(int pixels) = 0;
 };
 
+// The task windows (reminder, countdown, process picker) are created hidden.
+class TaskWindowsStartup {
+ public:
+  virtual ~TaskWindowsStartup() = default;
+  virtual void CreateWindows() = 0;
+};
+
 class SchedulerStartup {
  public:
   virtual ~SchedulerStartup() = default;
@@ -62,6 +72,7 @@ struct StartupServices {
   platform::Process& process;
   HomePage& homePage;
   RunFlags& flags;
+  platform::Timers& timers;
 };
 
 // The parts start-up calls, in the order they run. The exit procedure
@@ -75,15 +86,24 @@ struct StartupParts {
   LauncherStartup& launcher;
   HotkeyStartup& hotkeys;
   SchedulerStartup& scheduler;
+  TaskWindowsStartup& taskWindows;
 };
+
+// The wait between the last step of start-up and the minute clock.
+inline constexpr int kMinuteClockDelayMs = 200;
 
 class Startup final : public ProgramExit, public InstanceMarker {
  public:
   explicit Startup(const StartupServices& services) : s_(services) {}
+  ~Startup() override;
+  Startup(const Startup&) = delete;
+  Startup& operator=(const Startup&) = delete;
 
-  // Runs the start-up sequence for the panel window `panel`. Returns false
-  // when another instance's panel was brought forward instead; the process
-  // has then been asked to end.
+  // Runs the start-up sequence for the panel window `panel`: what shows on
+  // the panel now, the rest from a timer, which first runs once the caller
+  // has shown the panel and the message loop runs. Returns false when
+  // another instance's panel was brought forward instead; the process has
+  // then been asked to end.
   bool Run(platform::WindowId panel, const StartupParts& parts);
 
   // The exit procedure. Never returns on the real system.
@@ -99,12 +119,14 @@ class Startup final : public ProgramExit, public InstanceMarker {
 
  private:
   bool AnotherInstanceRuns(platform::WindowId panel);
+  void RunAfterFirstPaint();
   void StampSettingsSize();
 
   StartupServices s_;
   std::optional<StartupParts> p_;
   bool firstRun_ = false;
   std::unique_ptr<platform::HeldFile> marker_;
+  platform::Timers::Id afterFirstPaint_ = 0, minuteClockDelay_ = 0;
 };
 
 }  // namespace pelvane

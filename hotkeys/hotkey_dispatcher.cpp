@@ -43,8 +43,15 @@ void HotkeyDispatcher::StartRegistration() {
 void HotkeyDispatcher::RegisterAllHotkeys() {
   // A missing switch counts as on: the settings dialog shows the box
   // 禁用热键 unticked then, and a fresh install must answer its hotkeys.
+  SettingsBatch batch(s_.settings);  // one look at the file for the whole pass
   const std::string enabled = s_.settings.ReadIniValue(keys::kGeneral, keys::kHotkeysEnabled);
-  if (enabled != "1" && !enabled.empty()) return;  // tried again on the next tick
+  if (enabled != "1" && !enabled.empty()) {
+    // Switched off: no timer waits for the switch, since every way of
+    // turning it on starts the pass again.
+    s_.timers.Stop(registrationTimer_);
+    registrationTimer_ = 0;
+    return;
+  }
   const int count = store_.Count();
   // Ids past the last record (deleted since) must not hold the combination
   // the renumbered record now needs.

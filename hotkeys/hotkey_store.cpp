@@ -23,6 +23,7 @@ int HotkeyStore::Count() {
 }
 
 HotkeyRecord HotkeyStore::Read(int n) {
+  SettingsBatch batch(settings_);  // one look at the file for the record
   HotkeyRecord r;
   r.combination = Get(n, kCombination);
   r.name = Get(n, kName);
@@ -36,6 +37,7 @@ HotkeyRecord HotkeyStore::Read(int n) {
 }
 
 int HotkeyStore::Add(const HotkeyRecord& r, int listPosition) {
+  SettingsBatch batch(settings_);
   if (settings_.ReadIniValue(kSection, kCount).empty()) settings_.WriteIniValue(kSection, kCount, "0");
   if (Count() >= kMaxHotkeyRecords) return 0;
   const int n = Count() + 1;
@@ -53,6 +55,7 @@ int HotkeyStore::Add(const HotkeyRecord& r, int listPosition) {
 }
 
 void HotkeyStore::Update(int n, const HotkeyRecord& r) {
+  SettingsBatch batch(settings_);
   Put(n, kModifiers, r.modifiers);
   Put(n, kKeyCode, r.keyCode);
   Put(n, kTarget, r.target);
@@ -70,6 +73,7 @@ void HotkeyStore::Replace(int n, const HotkeyRecord& r, int listPosition) {
 }
 
 void HotkeyStore::Delete(int k) {
+  SettingsBatch batch(settings_);
   const int all = Count();
   if (k < 1 || k > all) return;
   if (k == all) {

@@ -36,6 +36,7 @@ class HotkeyStore {
   // ALL as a number; missing, empty, non-numeric or negative: 0.
   int Count();
   HotkeyRecord Read(int n);
+  // Each change below is one replacement of the file.
   // Adds the record with the marks of the dialog's list position; returns
   // the new record number.
   int Add(const HotkeyRecord& record, int listPosition);

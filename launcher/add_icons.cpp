@@ -41,18 +41,17 @@ void LauncherPanel::AddPathResolving(const std::string& path, int depth) {
     const std::string caption = !state_.captionOverride.empty() ? state_.captionOverride : DefaultCaption(path, s_.fs);
     const std::string address = ShortcutTarget(path, s_.links);
     if (address.empty() || state_.addMode != AddMode::Place) return;
-    if (const auto slot = PlaceInCell(address, caption)) {
-      WriteIconRecord(s_.settings, state_.currentGroupName, *slot,
-                      {{}, {}, FieldEdit::Set(std::string(kWebIcon)), FieldEdit::Set(std::string(kWebMarkSet))});
-      view_.SetCellPicture(state_.hoveredCell, kWebIcon);
-    }
+    const IconRecordEdit webMarks{
+        {}, {}, FieldEdit::Set(std::string(kWebIcon)), FieldEdit::Set(std::string(kWebMarkSet))};
+    if (PlaceInCell(address, caption, webMarks)) view_.SetCellPicture(state_.hoveredCell, kWebIcon);
     return;
   }
   if (state_.addMode != AddMode::Place) return;
   PlaceInCell(path, !state_.captionOverride.empty() ? state_.captionOverride : DefaultCaption(path, s_.fs));
 }
 
-std::optional<int> LauncherPanel::PlaceInCell(const std::string& path, const std::string& caption) {
+std::optional<int> LauncherPanel::PlaceInCell(const std::string& path, const std::string& caption,
+                                              const IconRecordEdit& then) {
   const int cell = state_.hoveredCell, slot = state_.hoveredSlot;
   if (cell < 1 || cell > kCellCount || slot < 1 || slot > kSlotCount) return std::nullopt;
   std::optional<int> stored;
@@ -67,9 +66,11 @@ std::optional<int> LauncherPanel::PlaceInCell(const std::string& path, const std
     view_.SetCellPicture(cell, path);
     view_.SetCellCaption(cell, caption);
     state_.cellCaptions[cell - 1] = caption;
+    SettingsBatch batch(s_.settings);
     WriteIconRecord(s_.settings, state_.currentGroupName, slot,
                     {FieldEdit::Set(path), FieldEdit::Set(caption), FieldEdit::Remove(), FieldEdit::Remove()});
     RecountGroup(s_.settings, state_.currentGroupName);
+    WriteIconRecord(s_.settings, state_.currentGroupName, slot, then);
     stored = slot;
   }
   o_.placement.RefreshZOrder();
@@ -88,10 +89,13 @@ void LauncherPanel::AddDroppedText(const std::string& text) {
       view_.SetCellCaption(cell, caption);
       state_.cellCaptions[cell - 1] = caption;
     }
-    WriteIconRecord(s_.settings, state_.currentGroupName, *slot,
-                    {FieldEdit::Set(text), FieldEdit::Set(caption), FieldEdit::Set(std::string(kWebIcon)),
-                     FieldEdit::Set(std::string(kWebMarkSet))});
-    RecountGroup(s_.settings, state_.currentGroupName);
+    {
+      SettingsBatch batch(s_.settings);
+      WriteIconRecord(s_.settings, state_.currentGroupName, *slot,
+                      {FieldEdit::Set(text), FieldEdit::Set(caption), FieldEdit::Set(std::string(kWebIcon)),
+                       FieldEdit::Set(std::string(kWebMarkSet))});
+      RecountGroup(s_.settings, state_.currentGroupName);
+    }
     JumpToNewPage();
   }
   state_.dropQueue.clear();

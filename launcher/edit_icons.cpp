@@ -156,6 +156,7 @@ void LauncherPanel::DeleteIcon() {
     view_.SetCellCaption(cell, "");
     state_.cellCaptions[cell - 1].clear();
     HideBorder();
+    SettingsBatch batch(s_.settings);
     RemoveIconRecord(s_.settings, state_.currentGroupName, state_.pressedSlot);
     state_.hoveredPath.clear();
     view_.SetPathLine("");
@@ -211,17 +212,21 @@ void LauncherPanel::CompletePendingEdit(int c) {
   const int target = SlotOf(state_.currentPage, c);
   if (p.kind == PendingEdit::Kind::Copy || p.kind == PendingEdit::Kind::Cut) {
     o_.placement.DropTopMost();
-    const IconRecord source = ReadIconRecord(s_.settings, p.sourceGroup, p.sourceSlot);
-    ShowCell(c, p.sourcePicture, source.caption);
-    WriteIconRecord(s_.settings, group, target, CopyOf(source));
-    const bool sameSlot = p.sourceGroup == group && p.sourceSlot == target;
-    if (p.kind == PendingEdit::Kind::Cut && !sameSlot) RemoveIconRecord(s_.settings, p.sourceGroup, p.sourceSlot);
-    EndPendingEdit();
-    RecountGroup(s_.settings, group);
+    {
+      SettingsBatch batch(s_.settings);
+      const IconRecord source = ReadIconRecord(s_.settings, p.sourceGroup, p.sourceSlot);
+      ShowCell(c, p.sourcePicture, source.caption);
+      WriteIconRecord(s_.settings, group, target, CopyOf(source));
+      const bool sameSlot = p.sourceGroup == group && p.sourceSlot == target;
+      if (p.kind == PendingEdit::Kind::Cut && !sameSlot) RemoveIconRecord(s_.settings, p.sourceGroup, p.sourceSlot);
+      EndPendingEdit();
+      RecountGroup(s_.settings, group);
+    }
     o_.placement.RefreshZOrder();
     return;
   }
   // Swap.
+  SettingsBatch batch(s_.settings);
   const IconRecord other = ReadIconRecord(s_.settings, group, target);
   if (p.sourceGroup == group && p.sourcePage == state_.currentPage) {
     ShowCell(p.sourceCell, IconSourceOf(other, s_.fs), state_.cellCaptions[c - 1]);
@@ -269,6 +274,7 @@ void LauncherPanel::OnDropOnCell(int c) {
   state_.drag = DragState{};
   if (!d.active || c < 1 || c > kCellCount || c == d.sourceCell) return;
   ShowCell(c, d.dragPicture, state_.cellCaptions[d.sourceCell - 1]);
+  SettingsBatch batch(s_.settings);
   const IconRecord source = ReadIconRecord(s_.settings, d.sourceGroup, d.sourceSlot);
   HideBorder();
   WriteIconRecord(s_.settings, state_.currentGroupName, SlotOf(state_.currentPage, c), CopyOf(source));

@@ -30,11 +30,13 @@ std::string IconFileKey(int slot) { return DecimalText(slot) + std::string(kIcon
 std::string WebMarkKey(int slot) { return DecimalText(slot) + std::string(kWebMarkSuffix); }
 
 IconRecord ReadIconRecord(Settings& settings, std::string_view group, int slot) {
+  SettingsBatch batch(settings);  // one look at the file for the four keys
   return IconRecord{settings.ReadIniValue(group, PathKey(slot)), settings.ReadIniValue(group, CaptionKey(slot)),
                     settings.ReadIniValue(group, IconFileKey(slot)), settings.ReadIniValue(group, WebMarkKey(slot))};
 }
 
 void WriteIconRecord(Settings& settings, std::string_view group, int slot, const IconRecordEdit& edit) {
+  SettingsBatch batch(settings);
   Apply(settings, group, PathKey(slot), edit.path);
   Apply(settings, group, CaptionKey(slot), edit.caption);
   Apply(settings, group, IconFileKey(slot), edit.iconFile);
@@ -42,6 +44,7 @@ void WriteIconRecord(Settings& settings, std::string_view group, int slot, const
 }
 
 void RemoveIconRecord(Settings& settings, std::string_view group, int slot) {
+  SettingsBatch batch(settings);
   settings.RemoveIniKey(group, PathKey(slot));
   settings.RemoveIniKey(group, CaptionKey(slot));
   settings.RemoveIniKey(group, IconFileKey(slot));
@@ -49,6 +52,7 @@ void RemoveIconRecord(Settings& settings, std::string_view group, int slot) {
 }
 
 std::optional<int> FirstFreeSlot(Settings& settings, std::string_view group) {
+  SettingsBatch batch(settings);
   for (int n = 1; n <= kSlotCount; ++n) {
     if (settings.ReadIniValue(group, PathKey(n)).empty()) return n;
   }
@@ -56,6 +60,7 @@ std::optional<int> FirstFreeSlot(Settings& settings, std::string_view group) {
 }
 
 int RecountGroup(Settings& settings, std::string_view group) {
+  SettingsBatch batch(settings);
   int count = 0;
   for (int n = 1; n <= kSlotCount; ++n) {
     if (!settings.ReadIniValue(group, PathKey(n)).empty()) ++count;

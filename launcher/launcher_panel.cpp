@@ -12,6 +12,7 @@ namespace pelvane::launcher {
 std::string LauncherPanel::PathIn(int slot) { return s_.settings.ReadIniValue(state_.currentGroupName, PathKey(slot)); }
 
 void LauncherPanel::LoadPage(int page) {
+  SettingsBatch batch(s_.settings);  // one look at the file for the page
   for (int c = 1; c <= kCellCount; ++c) {
     const IconRecord record = ReadIconRecord(s_.settings, state_.currentGroupName, SlotOf(page, c));
     view_.SetCellPicture(c, IconSourceOf(record, s_.fs));

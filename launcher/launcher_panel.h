@@ -100,9 +100,10 @@ class LauncherPanel final : public LauncherStartup {
   void OnDrop(const std::string& text, const std::vector<std::string>& files);
   void AddPath(const std::string& path);
   void AddDroppedText(const std::string& text);
-  // Stores an icon in the hovered cell; the slot written, or none when the
-  // user kept the icon that was there.
-  std::optional<int> PlaceInCell(const std::string& path, const std::string& caption);
+  // Stores an icon in the hovered cell, then `then` on the same record, as
+  // one change of the file; the slot written, or none when the user kept the
+  // icon that was there.
+  std::optional<int> PlaceInCell(const std::string& path, const std::string& caption, const IconRecordEdit& then = {});
 
   // Opens the panel menu and runs the command chosen.
   void OpenPanelMenu();

@@ -40,6 +40,7 @@ void Scheduler::RequestTableReload() {
 }
 
 void Scheduler::LoadTaskTable() {
+  SettingsBatch batch(records_.settings());  // one look at the file for the table
   bound_ = records_.ScanBound();
   for (int n = 1; n <= TableBound(); ++n) {
     TaskEntry& e = table_[n];
@@ -63,6 +64,7 @@ void Scheduler::LoadTaskTable() {
 }
 
 void Scheduler::LoadRepeatState() {
+  SettingsBatch batch(records_.settings());
   for (int n = 1; n <= TableBound(); ++n) {
     Repeat& r = repeat_[n];
     if (const auto interval = ParseWholeNumber(records_.Read(n, k::kInterval))) r.interval = *interval;
@@ -99,6 +101,13 @@ void Scheduler::SecondClockTick() {
   if (text == secondText_) return;
   secondText_ = text;
   OnSecondTick();
+  // With no repeat left the clock has nothing to do; the next repeat's start
+  // starts it again (and resets every repeat's counting).
+  for (int n = 1; n <= TableBound(); ++n) {
+    if (records_.State(n) == TaskRunState::Repeating) return;
+  }
+  timers_.Stop(secondClock_);
+  secondClock_ = 0;
 }
 
 void Scheduler::OnMinuteTick() {

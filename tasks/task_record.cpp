@@ -58,6 +58,7 @@ void TaskRecords::SetEnabled(int n, bool enabled) {
 }
 
 void TaskRecords::Delete() {
+  SettingsBatch batch(settings_);
   for (auto suffix : task_keys::kAllFields) Remove(current, suffix);
   MarkFinished();
 }

@@ -8,15 +8,17 @@
 # so absolute times mean little.
 set -euo pipefail
 # Options: --trace also runs the traced build and prints the time and memory
-# at each of its marks; --runs N sets the start-up runs (default 7).
+# at each of its marks; --trace-only runs only that; --runs N sets the
+# start-up runs (default 7).
 trace=
 runs_startup=7
 runs_writes=15
 while [ $# -gt 0 ]; do
   case "$1" in
-    --trace) trace=1 ;;
+    --trace) trace=trace ;;
+    --trace-only) trace=trace-only ;;
     --runs) runs_startup="$2"; shift ;;
-    *) echo "usage: tools/bench.sh [--trace] [--runs N]" >&2; exit 2 ;;
+    *) echo "usage: tools/bench.sh [--trace | --trace-only] [--runs N]" >&2; exit 2 ;;
   esac
   shift
 done
@@ -25,12 +27,14 @@ cd "$root"
 bash tools/setup.sh
 build="$root/build"
 
-cmake -S . -B "$build/bench-native" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPELVANE_SANITIZE=OFF >/dev/null
-ninja -C "$build/bench-native" -j2
-for b in "$build"/bench-native/bench/*_bench; do
-  echo "== $(basename "$b")"
-  nice -n 10 "$b" --benchmark_format=console
-done
+if [ "$trace" != trace-only ]; then
+  cmake -S . -B "$build/bench-native" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPELVANE_SANITIZE=OFF >/dev/null
+  ninja -C "$build/bench-native" -j2
+  for b in "$build"/bench-native/bench/*_bench; do
+    echo "== $(basename "$b")"
+    nice -n 10 "$b" --benchmark_format=console
+  done
+fi
 
 cmake -S . -B "$build/win64" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
   -DPELVANE_ARCH=x86_64 >/dev/null
@@ -42,11 +46,13 @@ wine_env_install_stub_browser "$build/win64/tests/support/iexplore.exe"
 trap wine_env_stop EXIT
 wine_env_start
 
-echo "== settings store against the profile API (under Wine)"
-"$PELVANE_WINE" "$build/win64/bench/win32/store_vs_profile_bench.exe"
+if [ "$trace" != trace-only ]; then
+  echo "== settings store against the profile API (under Wine)"
+  "$PELVANE_WINE" "$build/win64/bench/win32/store_vs_profile_bench.exe"
 
-echo "== one user action against one plain write (under Wine)"
-"$PELVANE_WINE" "$build/win64/bench/win32/action_cost_bench.exe" "$runs_writes"
+  echo "== one user action against one plain write (under Wine)"
+  "$PELVANE_WINE" "$build/win64/bench/win32/action_cost_bench.exe" "$runs_writes"
+fi
 
 echo "== start-up and memory against the floor and a minimal window program (under Wine)"
 run="$build/bench-startup"
@@ -61,4 +67,4 @@ fi
 # An installed program's start: first run done (the visit flags are set by
 # the benchmark for today).
 "$PELVANE_WINE" reg add 'HKCU\Software\Classes\CLSID\{7C8959DE-4076-4CF9-AAF3-2500EA8B701F}\Pelvane' /ve /d 1.2 /f >/dev/null 2>&1
-"$PELVANE_WINE" "$build/win64/bench/win32/startup_bench.exe" "$(wine_path "$run")" "$runs_startup" ${trace:+trace}
+"$PELVANE_WINE" "$build/win64/bench/win32/startup_bench.exe" "$(wine_path "$run")" "$runs_startup" ${trace:+"$trace"}

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/win32/figures.h"
 #include "bench/win32/system_programs.h"
 #include "core/ini_store.h"
 #include "core/settings.h"
@@ -28,15 +29,9 @@
 
 namespace {
 
+using pelvane::bench::Median;
+using pelvane::bench::NowSeconds;
 using pelvane::win32::Narrow;
-using pelvane::win32::Widen;
-
-double Now() {
-  LARGE_INTEGER f, c;
-  QueryPerformanceFrequency(&f);
-  QueryPerformanceCounter(&c);
-  return static_cast<double>(c.QuadPart) / static_cast<double>(f.QuadPart);
-}
 
 // The system's file access, counting the replacements of a file.
 class CountingFileSystem : public pelvane::platform::FileSystem {
@@ -57,11 +52,6 @@ class CountingFileSystem : public pelvane::platform::FileSystem {
  private:
   pelvane::win32::FileSystem system_;
 };
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? 0 : v[v.size() / 2];
-}
 
 struct Row {
   const char* name;
@@ -117,9 +107,9 @@ int main(int argc, char** argv) {
   Row rows[] = {{"plain write of one key", {}, {}}, {"delete an icon", {}, {}}, {"save a hotkey record", {}, {}}};
   auto measure = [&fs](Row& row, auto action) {
     const int before = fs.replacements;
-    const double t = Now();
+    const double t = NowSeconds();
     action();
-    row.ms.push_back((Now() - t) * 1e3);
+    row.ms.push_back((NowSeconds() - t) * 1e3);
     row.replacements.push_back(fs.replacements - before);
   };
   for (int r = 0; r < runs; ++r) {

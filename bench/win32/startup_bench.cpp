@@ -11,7 +11,7 @@
 // With "trace", the traced build of the program is also run with the full
 // file and the time and memory at each of its marks are printed.
 //
-// Usage: startup_bench <folder> [runs] [trace]
+// Usage: startup_bench <folder> [runs] [trace | trace-only]
 //   <folder> holds pelvane.exe, floor_window.exe and minimal_window.exe, and
 //   pelvane_traced.exe for the trace.
 #include <windows.h>
@@ -29,12 +29,14 @@
 
 #include "bench/full_settings.h"
 #include "bench/win32/cell_probe.h"
+#include "bench/win32/figures.h"
 #include "bench/win32/system_programs.h"
 #include "platform/codepage.h"
 #include "platform/win32/wide.h"
 
 namespace {
 
+using pelvane::bench::Median;
 using pelvane::win32::Narrow;
 using pelvane::win32::Widen;
 
@@ -131,20 +133,31 @@ DWORD WINAPI WaitIdle(void* p) {
   return 0;
 }
 
+// Starts the program in its own folder; `start` is the moment just before.
+bool Launch(const std::wstring& exe, PROCESS_INFORMATION& pi, LONGLONG& start) {
+  const std::wstring folder = exe.substr(0, exe.find_last_of(L'\\'));
+  std::wstring cmd = L"\"" + exe + L"\"";
+  STARTUPINFOW si{};
+  si.cb = sizeof si;
+  start = Now();
+  return CreateProcessW(exe.c_str(), cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &si, &pi) != 0;
+}
+
+void End(PROCESS_INFORMATION& pi) {
+  TerminateProcess(pi.hProcess, 0);
+  WaitForSingleObject(pi.hProcess, 5000);
+  CloseHandle(pi.hThread);
+  CloseHandle(pi.hProcess);
+}
+
 // Polled every few milliseconds, so the probe takes little from the
 // program it watches.
 constexpr int kPollMs = 4;
 
 bool Measure(ScreenReader& screen, const std::wstring& exe, const wchar_t* className, bool icons, Sample& out) {
-  std::wstring folder = exe.substr(0, exe.find_last_of(L'\\'));
-  std::wstring cmd = L"\"" + exe + L"\"";
-  STARTUPINFOW si{};
-  si.cb = sizeof si;
   PROCESS_INFORMATION pi{};
-  const LONGLONG start = Now();
-  if (!CreateProcessW(exe.c_str(), cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &si, &pi)) {
-    return false;
-  }
+  LONGLONG start = 0;
+  if (!Launch(exe, pi, start)) return false;
   auto since = [start](LONGLONG t) { return Seconds(t - start) * 1e3; };
   IdleWait idle{pi.hProcess};
   HANDLE idleThread = CreateThread(nullptr, 0, &WaitIdle, &idle, 0, nullptr);
@@ -171,16 +184,8 @@ bool Measure(ScreenReader& screen, const std::wstring& exe, const wchar_t* class
   HMODULE modules[1024];
   DWORD needed = 0;
   if (EnumProcessModules(pi.hProcess, modules, sizeof modules, &needed)) out.modules = needed / sizeof(HMODULE);
-  TerminateProcess(pi.hProcess, 0);
-  WaitForSingleObject(pi.hProcess, 5000);
-  CloseHandle(pi.hThread);
-  CloseHandle(pi.hProcess);
+  End(pi);
   return painted && idle.at != 0;
-}
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? 0 : v[v.size() / 2];
 }
 
 bool WriteBytes(const std::wstring& path, const std::string& bytes) {
@@ -303,20 +308,12 @@ bool RunTrace(const std::wstring& folder, const std::wstring& base, const std::s
   for (int r = 0; r < runs; ++r) {
     if (!WriteBytes(folder + L"\\TOLV.INI", settings)) return false;
     DeleteFileW((folder + L"\\trace.txt").c_str());
-    std::wstring cmd = L"\"" + exe + L"\"";
-    STARTUPINFOW si{};
-    si.cb = sizeof si;
     PROCESS_INFORMATION pi{};
-    const LONGLONG start = Now();
-    if (!CreateProcessW(exe.c_str(), cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &si, &pi)) {
-      return false;
-    }
+    LONGLONG start = 0;
+    if (!Launch(exe, pi, start)) return false;
     WaitForInputIdle(pi.hProcess, kTimeoutMs);
     Sleep(kSampleAfterMs);
-    TerminateProcess(pi.hProcess, 0);
-    WaitForSingleObject(pi.hProcess, 5000);
-    CloseHandle(pi.hThread);
-    CloseHandle(pi.hProcess);
+    End(pi);
     for (const auto& [key, line] : ReadTrace(folder + L"\\trace.txt", start, order)) steps[key].push_back(line);
   }
   std::vector<std::pair<double, std::string>> sorted;
@@ -350,15 +347,18 @@ int wmain(int argc, wchar_t** argv) {
   }
   const std::wstring base = argv[1];
   const int runs = argc > 2 ? std::max(1, _wtoi(argv[2])) : 7;
-  const bool trace = argc > 3 && std::wstring(argv[3]) == L"trace";
+  const std::wstring mode = argc > 3 ? argv[3] : L"";
+  const bool traceOnly = mode == L"trace-only", trace = traceOnly || mode == L"trace";
 
   const std::string full = pelvane::bench::FullSettingsBytesForNow();
   SYSTEMTIME now;
   GetLocalTime(&now);
   const std::string empty = pelvane::platform::Utf8ToCp936(pelvane::bench::AlmostEmptySettingsText(now.wDay));
 
-  if (!RunScenario("start-up, full settings file", base + L"\\full", base, full, runs, true)) return 1;
-  if (!RunScenario("start-up, almost empty settings file", base + L"\\empty", base, empty, runs, false)) return 1;
+  if (!traceOnly) {
+    if (!RunScenario("start-up, full settings file", base + L"\\full", base, full, runs, true)) return 1;
+    if (!RunScenario("start-up, almost empty settings file", base + L"\\empty", base, empty, runs, false)) return 1;
+  }
   if (trace && !RunTrace(base + L"\\full", base, full, runs)) return 1;
   return 0;
 }

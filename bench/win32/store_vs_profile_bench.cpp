@@ -7,6 +7,7 @@
 #include <string>
 
 #include "bench/large_settings.h"
+#include "bench/win32/figures.h"
 #include "core/ini_store.h"
 #include "platform/codepage.h"
 #include "platform/win32/file_system_win32.h"
@@ -17,12 +18,7 @@ namespace {
 using pelvane::win32::Narrow;
 using pelvane::win32::Widen;
 
-double Now() {
-  LARGE_INTEGER f, c;
-  QueryPerformanceFrequency(&f);
-  QueryPerformanceCounter(&c);
-  return static_cast<double>(c.QuadPart) / static_cast<double>(f.QuadPart);
-}
+using pelvane::bench::NowSeconds;
 
 void WriteWhole(const std::wstring& path, const std::string& bytes) {
   HANDLE h = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -50,35 +46,35 @@ int main() {
   const std::wstring section = Widen(pelvane::bench::GroupName(7));
   const char* suffixes[] = {"", "m", "g", "e"};
 
-  double t = Now();
+  double t = NowSeconds();
   std::size_t sink = 0;
   for (int i = 0; i < kReads; ++i) {
     sink += store.Read(oursPath, pelvane::bench::GroupName(7), std::to_string(i / 4 + 1) + suffixes[i % 4]).size();
   }
-  const double ourReads = Now() - t;
+  const double ourReads = NowSeconds() - t;
 
-  t = Now();
+  t = NowSeconds();
   wchar_t buffer[1024];
   for (int i = 0; i < kReads; ++i) {
     const std::wstring key = Widen(std::to_string(i / 4 + 1) + suffixes[i % 4]);
     sink += GetPrivateProfileStringW(section.c_str(), key.c_str(), L"", buffer, 1024, theirs.c_str());
   }
-  const double theirReads = Now() - t;
+  const double theirReads = NowSeconds() - t;
 
-  t = Now();
+  t = NowSeconds();
   for (int i = 0; i < kWrites; ++i) {
     store.Write(oursPath, pelvane::bench::GroupName(7), std::to_string(i + 1) + "m", "新名称" + std::to_string(i));
   }
-  const double ourWrites = Now() - t;
+  const double ourWrites = NowSeconds() - t;
 
-  t = Now();
+  t = NowSeconds();
   for (int i = 0; i < kWrites; ++i) {
     const std::wstring key = Widen(std::to_string(i + 1) + "m");
     const std::wstring value = Widen("新名称" + std::to_string(i));
     WritePrivateProfileStringW(section.c_str(), key.c_str(), value.c_str(), theirs.c_str());
   }
   WritePrivateProfileStringW(nullptr, nullptr, nullptr, theirs.c_str());
-  const double theirWrites = Now() - t;
+  const double theirWrites = NowSeconds() - t;
 
   std::printf("settings file: %zu bytes; %d reads, %d writes (checksum %zu)\n", bytes.size(), kReads, kWrites, sink);
   std::printf("reads : store %.2f ms, profile API %.2f ms, ratio store/profile = %.3f\n", ourReads * 1e3,

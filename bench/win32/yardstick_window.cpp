@@ -9,6 +9,7 @@
 #include <windows.h>
 
 #ifdef PELVANE_FLOOR
+#include <commctrl.h>
 #include <commdlg.h>
 #include <mmsystem.h>
 #include <ole2.h>
@@ -25,7 +26,8 @@ namespace {
 // Referenced, never called: each one makes the loader map its library at
 // start, as the program's own imports do.
 void* volatile kImports[] = {reinterpret_cast<void*>(&CommDlgExtendedError), reinterpret_cast<void*>(&RegCloseKey),
-                             reinterpret_cast<void*>(&DragAcceptFiles), reinterpret_cast<void*>(&timeGetTime)};
+                             reinterpret_cast<void*>(&DragAcceptFiles), reinterpret_cast<void*>(&timeGetTime),
+                             reinterpret_cast<void*>(&ImageList_GetIcon)};
 #endif
 
 int dpiX = 96, dpiY = 96;

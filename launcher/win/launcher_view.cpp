@@ -7,7 +7,6 @@
 #include "core/twips.h"
 #include "launcher/launcher_keys.h"
 
-#include "platform/win32/shell_icon.h"
 #include "platform/win32/wide.h"
 
 namespace pelvane::win32 {
@@ -22,6 +21,8 @@ constexpr wchar_t kFontFace[] = L"宋体";
 constexpr COLORREF kText = RGB(0, 0, 0);
 constexpr COLORREF kFrameLight = RGB(192, 192, 192);
 constexpr COLORREF kFrameDark = RGB(99, 99, 99);
+// Rows of the panel painted off screen at a time.
+constexpr int kPaintBandRows = 48;
 
 int Dpi(int axis) {
   HDC dc = GetDC(nullptr);
@@ -135,14 +136,20 @@ bool LauncherView::Filter(HWND, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result)
       HDC dc = BeginPaint(panel_, &ps);
       RECT client;
       GetClientRect(panel_, &client);
-      // Drawn off screen first so the grid does not flicker.
+      // Drawn off screen first so the grid does not flicker, a band of rows
+      // at a time: a buffer as large as the panel stays in the process's
+      // memory once a few paints have asked for one.
       HDC memory = CreateCompatibleDC(dc);
-      HBITMAP bitmap = CreateCompatibleBitmap(dc, client.right, client.bottom);
-      HGDIOBJ old = SelectObject(memory, bitmap);
-      Paint(memory, client);
-      BitBlt(dc, 0, 0, client.right, client.bottom, memory, 0, 0, SRCCOPY);
+      HBITMAP band = CreateCompatibleBitmap(dc, client.right, kPaintBandRows);
+      HGDIOBJ old = SelectObject(memory, band);
+      for (LONG top = ps.rcPaint.top; top < ps.rcPaint.bottom; top += kPaintBandRows) {
+        SetViewportOrgEx(memory, 0, -top, nullptr);
+        Paint(memory, client);
+        BitBlt(dc, 0, top, client.right, std::min<LONG>(kPaintBandRows, ps.rcPaint.bottom - top), memory, 0, top,
+               SRCCOPY);
+      }
       SelectObject(memory, old);
-      DeleteObject(bitmap);
+      DeleteObject(band);
       DeleteDC(memory);
       EndPaint(panel_, &ps);
       trace::Mark("panel painted");
@@ -327,13 +334,18 @@ void LauncherView::Paint(HDC dc, const RECT& client) {
   for (int c = 1; c <= launcher::kCellCount; ++c) {
     const Cell& cell = cells_[c - 1];
     const RECT r = ToPixels(launcher::CellRect(c));
+    RECT text = ToPixels(launcher::CaptionRect(c));
+    // A band of the panel shows few cells: the others are not drawn at all.
+    RECT drawn{r.left, r.top, std::max<LONG>(r.right, r.left + GetSystemMetrics(SM_CXICON)),
+               std::max<LONG>(r.bottom, r.top + GetSystemMetrics(SM_CYICON))};
+    UnionRect(&drawn, &drawn, &text);
+    if (!RectVisible(dc, &drawn)) continue;
     if (cell.icon) {
       const int w = stretch_ ? r.right - r.left : 0, h = stretch_ ? r.bottom - r.top : 0;
       DrawIconEx(dc, r.left, r.top, cell.icon.get(), w, h, 0, nullptr, DI_NORMAL);
     }
     if (cell.pressed) OutlineRect(dc, r, kText);
     if (!cell.caption.empty()) {
-      RECT text = ToPixels(launcher::CaptionRect(c));
       DrawTextW(dc, cell.caption.c_str(), -1, &text, DT_CENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
     }
   }
@@ -404,7 +416,7 @@ void LauncherView::SetPathLineBorder(bool border) {
 
 void LauncherView::SetCellPicture(int c, std::string_view iconSource) {
   if (c < 1 || c > launcher::kCellCount) return;
-  cells_[c - 1].icon = LoadShellIcon(iconSource);
+  cells_[c - 1].icon = pictures_.For(iconSource);
   Redraw();
 }
 

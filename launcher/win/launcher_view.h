@@ -13,6 +13,7 @@
 #include "launcher/launcher_panel.h"
 #include "launcher/panel_layout.h"
 #include "launcher/panel_view.h"
+#include "launcher/win/cell_pictures.h"
 #include "platform/win32/handle.h"
 #include "platform/win32/message_filter.h"
 
@@ -73,7 +74,7 @@ class LauncherView final : public launcher::PanelView, public MessageFilter {
     bool visible = false, border = false;
   };
   struct Cell {
-    UniqueIcon icon;
+    CellPictures::Picture icon;
     std::wstring caption;
     bool pressed = false;
   };
@@ -99,7 +100,8 @@ class LauncherView final : public launcher::PanelView, public MessageFilter {
   UniqueGdi<HFONT> font_, tabFont_;
   std::array<Button, 10> buttons_;
   std::array<Tab, 10> tabs_;
-  std::array<Cell, 32> cells_;
+  CellPictures pictures_;
+  std::array<Cell, 32> cells_;  // after the pictures they share
   std::wstring pathLine_;
   bool pathLineVisible_ = false, pathLineBorder_ = false, listVisible_ = false, stretch_ = true;
   std::optional<launcher::FrameTarget> frame_;

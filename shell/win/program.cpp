@@ -2,6 +2,8 @@
 
 #include <ole2.h>
 
+#include "core/trace.h"
+
 namespace pelvane::win32 {
 
 // The launcher's group buttons are filled once the window has loaded.
@@ -11,7 +13,7 @@ Program::Program()
     : store_(fs_, &timers_),
       settings_(store_, SettingsPathFor(env_.ExeFolder())),
       homePage_(settings_, shell_, registry_, clock_),
-      startup_(StartupServices{settings_, fs_, env_, windowManager_, process_, homePage_, runFlags_}),
+      startup_(StartupServices{settings_, fs_, env_, windowManager_, process_, homePage_, runFlags_, timers_}),
       panel_(startup_),
       runState_(settings_, panel_, tray_, placement_, startup_),
       properties_(PropertiesServices{settings_, timers_, dialogs_, process_}, propertiesView_,
@@ -42,16 +44,19 @@ Program::Program()
 
 bool Program::Start() {
   // The shell's icon lookups want COM on this thread.
+  trace::Mark("OLE");
   OleInitialize(nullptr);
+  trace::Mark("panel window");
   if (!panel_.Create()) return false;
   const auto panelId = reinterpret_cast<platform::WindowId>(panel_.Handle());
-  taskWindows_.Create(panel_.Handle());
+  taskWindows_.SetOwner(panel_.Handle());
   taskWindows_.Picker().Attach(&processPicker_);
   taskActions_.SetPanel(panelId);
   globalHotkeys_.SetWindow(panel_.Handle());
   hotkeys_.SetPanel(panelId);
   // First in line: whatever filters come later, every hotkey press passes here.
   panel_.AddFilter(&hotkeyFilter_);
+  trace::Mark("launcher view");
   launcherView_.Attach(panel_.Handle(), &launcher_);
   panel_.AddFilter(&launcherView_);
   dialogs_.SetOwner(panel_.Handle());
@@ -65,8 +70,10 @@ bool Program::Start() {
   settingsWindow_.AttachFrame(SettingsFrame::Hotkeys, hotkeyView_);
   settingsWindow_.Create(panel_.Handle(), settingsDialog_);
   timers_.StartOnce(kGroupButtonsDelayMs, [this] { launcher_.RefreshGroupButtons(); });
-  const StartupParts parts{panel_, taskEditor_, appearance_, placement_, tray_, launcher_, hotkeys_, scheduler_};
+  const StartupParts parts{panel_,    taskEditor_, appearance_, placement_,  tray_,
+                           launcher_, hotkeys_,    scheduler_,  taskWindows_};
   if (!startup_.Run(panelId, parts)) return false;
+  trace::Mark("show");
   panel_.Show();
   return true;
 }

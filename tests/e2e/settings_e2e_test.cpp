@@ -45,8 +45,13 @@ class SettingsDialogE2e : public PelvaneE2e {
   }
   // A right click on cell c, then the menu item reached with the keys and Enter.
   void PanelMenu(HWND panel, int cell, int downs, int ups = 0) {
+    // The panel in front first, as after a user's click on it: just after a
+    // dialog closed, a key pressed into a menu that is not yet tracking is lost.
+    SetForegroundWindow(panel);
+    WaitFor([&] { return GetForegroundWindow() == panel; }, 2000);
     ClickOnPanel(panel, launcher::CellRect(cell), true);
     ASSERT_NE(WaitForMenu(pelvane_.Pid()), nullptr);
+    Sleep(200);
     for (int i = 0; i < downs; ++i) PressKeys({VK_DOWN});
     for (int i = 0; i < ups; ++i) PressKeys({VK_UP});
     PressKeys({VK_RETURN});

@@ -68,6 +68,7 @@ TEST(AddPath, FilesAndShortcutsGoToTheHoveredCell) {
     rig.panel.OnPointerOverCell(7);
     rig.panel.AddPath(c.dropped);
     EXPECT_EQ(rig.Slot(7), c.stored) << c.dropped;
+    EXPECT_EQ(rig.fs.replaceCount, 1) << c.dropped;  // record, marks and count as one change
     EXPECT_EQ(rig.Value("组1", "count"), "1") << c.dropped;
     EXPECT_EQ(rig.view.cells[6].caption, c.stored.caption);
     EXPECT_EQ(rig.view.cells[6].picture, c.stored.webMark.empty() ? c.stored.path : "ico\\1.ico");
@@ -115,6 +116,7 @@ TEST(AddDroppedText, StoredInTheFirstFreeSlotWithTheWebIcon) {
   EXPECT_EQ(rig.view.cells[4].picture, "ico\\1.ico");
   EXPECT_EQ(rig.view.cells[4].caption, "5");
   EXPECT_EQ(rig.Value("组1", "count"), "5");
+  EXPECT_EQ(rig.fs.replaceCount, 1);
   EXPECT_TRUE(rig.panel.State().dropQueue.empty());
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "launcher/icon_records.h"
 #include "tests/rigs/launcher_rig.h"
 
@@ -143,6 +145,49 @@ TEST(IconCommands, DeleteAsksAndRemovesTheRecord) {
   EXPECT_EQ(rig.view.frame, std::nullopt);
   EXPECT_EQ(rig.view.pathLine, "");
   EXPECT_EQ(rig.Value("甲", "count"), "2");
+}
+
+// However many keys an edit changes (the records, the marks, the count), the
+// file is replaced once.
+TEST(IconCommands, EachEditIsOneReplacementOfTheFile) {
+  const std::pair<const char*, std::function<void(EditRig&)>> cases[] = {
+      {"delete",
+       [](EditRig& r) {
+         r.RightPress(2);
+         r.dialogs.answers = {true};
+         r.panel.DeleteIcon();
+       }},
+      {"copy to another group",
+       [](EditRig& r) {
+         r.RightPress(2);
+         r.panel.StartOrCompleteCopy();
+         r.panel.OnGroupButtonClicked(2);
+         r.LeftPress(10);
+       }},
+      {"cut",
+       [](EditRig& r) {
+         r.RightPress(2);
+         r.panel.StartOrCompleteCut();
+         r.LeftPress(5);
+       }},
+      {"swap",
+       [](EditRig& r) {
+         r.RightPress(2);
+         r.panel.StartOrCompleteSwap();
+         r.LeftPress(9);
+       }},
+      {"drag",
+       [](EditRig& r) {
+         r.panel.OnPointerOverCell(2);
+         r.panel.OnPressCell(2, MouseButton::Left, true);
+         r.panel.OnDropOnCell(6);
+       }},
+  };
+  for (const auto& [name, act] : cases) {
+    EditRig rig(kTwoGroups);
+    act(rig);
+    EXPECT_EQ(rig.fs.replaceCount, 1) << name;
+  }
 }
 
 TEST(IconCommands, SetWebMarkWritesOnlyTheMark) {

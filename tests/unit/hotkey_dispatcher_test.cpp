@@ -69,7 +69,7 @@ TEST_F(HotkeyDispatcherTest, PassRegistersEveryRecordAndStops) {
   EXPECT_TRUE(dispatcher.Installed());
 }
 
-TEST_F(HotkeyDispatcherTest, MissingSwitchCountsAsOnAndZeroKeepsThePassWaiting) {
+TEST_F(HotkeyDispatcherTest, MissingSwitchCountsAsOnAndZeroEndsThePassUntilItIsStartedAgain) {
   SetRecords({{"a"}}, "");
   Pass();
   EXPECT_EQ(hotkeys.IdFor(0, kF1), 1);
@@ -80,10 +80,13 @@ TEST_F(HotkeyDispatcherTest, MissingSwitchCountsAsOnAndZeroKeepsThePassWaiting) 
       HotkeyServices{settings, timers, hotkeys, input, desktop, windows, shell, fs, processes, flags},
       HotkeyOwners{panel, settingsDialog, taskEditor, exit});
   fresh.StartRegistration();
-  timers.Advance(1000);
+  timers.Advance(100);
+  // Off: nothing registered, and no timer keeps waking the program.
   EXPECT_TRUE(hotkeys.registered.empty());
-  EXPECT_TRUE(fresh.RegistrationRunning());
+  EXPECT_FALSE(fresh.RegistrationRunning());
+  EXPECT_EQ(timers.RunningCount(), 0u);
   settings.WriteIniValue("TOLV", "YJ", "1");
+  fresh.StartRegistration();  // as turning the switch on does
   timers.Advance(100);
   EXPECT_EQ(hotkeys.IdFor(0, kF1), 1);
   EXPECT_FALSE(fresh.RegistrationRunning());

@@ -67,6 +67,7 @@ TEST_F(HotkeyStoreTest, AddMarksFollowTheListPosition) {
             "1m=\r\n1c=113\r\n1p=notepad\r\n1v=结束进程\r\n1e=\r\n1b=1\r\n1n=F2\r\n"
             "2m=\r\n2c=114\r\n2p=你好~\r\n2v=粘贴文字\r\n2e=\r\n2a=1\r\n2n=F3\r\n"
             "3m=\r\n3c=115\r\n3p=?\r\n3v=禁用/启用热键\r\n3e=\r\nHO=3\r\n3n=F4\r\n");
+  EXPECT_EQ(fs.replaceCount, 3);  // one replacement of the file per record added
   EXPECT_EQ(hotkeys.Read(1).endMark, "1");
   EXPECT_EQ(hotkeys.Read(2).typingMark, "1");
 }
@@ -75,6 +76,7 @@ TEST_F(HotkeyStoreTest, UpdateRewritesSixFieldsAndKeepsMarksAndCount) {
   fs.Put(kIni, "[HOT]\r\nALL=1\r\n1m=Ctrl\r\n1c=65\r\n1p=x\r\n1v=x\r\n1e=1\r\n1a=1\r\n1n=Ctrl + A\r\n");
   hotkeys.Update(1, Rec("Alt + B", "Alt", "66", "y", "名"));
   EXPECT_EQ(File(), "[HOT]\r\nALL=1\r\n1m=Alt\r\n1c=66\r\n1p=y\r\n1v=名\r\n1e=\r\n1a=1\r\n1n=Alt + B\r\n");
+  EXPECT_EQ(fs.replaceCount, 1);
 }
 
 const std::string kThree =
@@ -91,6 +93,7 @@ TEST_F(HotkeyStoreTest, DeleteOfTheMiddleMovesTheLastIntoItsNumber) {
             "[HOT]\r\nALL=2\r\n"
             "1m=Ctrl\r\n1c=65\r\n1p=one\r\n1v=1\r\n1e=\r\n1n=Ctrl + A\r\n"
             "2c=67\r\n2p=three\r\n2v=3\r\n2n=C\r\n2b=1\r\n");
+  EXPECT_EQ(fs.replaceCount, 1);
 }
 
 TEST_F(HotkeyStoreTest, DeleteOfTheLastAndOfTheOnly) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/ini_store.h"
+#include "core/settings.h"
 #include "tests/fakes/fakes.h"
 
 namespace pelvane {
@@ -165,6 +166,86 @@ TEST(IniStore, OnlyFilesAllowedSoAreRewrittenInPlaceWhenHeld) {
   EXPECT_EQ(fs.Get(marker), "[check]\r\nvalue=2\r\n");
   EXPECT_EQ(fs.Get(kFile), "[g]\r\n1=a\r\n");
   EXPECT_EQ(fs.inPlaceCount, 1);
+}
+
+TEST(IniStore, ABatchWritesItsEditsOnceWhenTheOutermostOneEnds) {
+  pelvane_test::FakeFileSystem fs;
+  fs.Put(kFile, "[g]\r\n1=a\r\n2=b\r\ncount=2\r\n");
+  IniStore store(fs);
+  store.BeginBatch(kFile);
+  EXPECT_TRUE(store.RemoveKey(kFile, "g", "1"));
+  store.BeginBatch(kFile);  // a routine that batches its own edits, called in a batch
+  EXPECT_TRUE(store.Write(kFile, "g", "count", "1"));
+  EXPECT_TRUE(store.EndBatch(kFile));
+  EXPECT_TRUE(store.Write(kFile, "h", "k", "v"));
+  // Reads see the edits; the file is as it was.
+  EXPECT_FALSE(store.Has(kFile, "g", "1"));
+  EXPECT_EQ(store.Read(kFile, "g", "count"), "1");
+  EXPECT_EQ(fs.replaceCount, 0);
+  EXPECT_TRUE(store.EndBatch(kFile));
+  EXPECT_EQ(fs.replaceCount, 1);
+  EXPECT_EQ(fs.Get(kFile), "[g]\r\n2=b\r\ncount=1\r\n[h]\r\nk=v\r\n");
+  // After the batch, another writer's change is seen again.
+  fs.Put(kFile, "[g]\r\n1=other\r\n");
+  EXPECT_EQ(store.Read(kFile, "g", "1"), "other");
+}
+
+TEST(IniStore, ABatchStartsFromTheFileAsItIsAndWritesNothingWhenNothingChanged) {
+  pelvane_test::FakeFileSystem fs;
+  fs.Put(kFile, "[g]\r\n1=a\r\n");
+  IniStore store(fs);
+  Settings settings(store, kFile);
+  EXPECT_EQ(settings.ReadIniValue("g", "1"), "a");
+  fs.Put(kFile, "[g]\r\n1=b\r\n");  // another writer, before the batch
+  {
+    SettingsBatch batch(settings);
+    EXPECT_EQ(settings.ReadIniValue("g", "1"), "b");
+    settings.WriteIniValue("g", "1", "b");
+    settings.RemoveIniKey("g", "missing");
+  }
+  EXPECT_EQ(fs.replaceCount, 0);
+  {
+    SettingsBatch batch(settings);
+    settings.WriteIniValue("g", "2", "c");
+  }
+  EXPECT_EQ(fs.Get(kFile), "[g]\r\n1=b\r\n2=c\r\n");
+}
+
+TEST(IniStore, ABatchWhoseWriteFailsOrFindsTheFileHeldEndsAsASingleWriteWould) {
+  pelvane_test::FakeFileSystem fs;
+  fs.Put(kFile, "[g]\r\n1=a\r\n");
+  IniStore store(fs);
+  store.BeginBatch(kFile);
+  store.Write(kFile, "g", "1", "b");
+  store.Write(kFile, "g", "2", "c");
+  fs.failWrites = true;
+  EXPECT_FALSE(store.EndBatch(kFile));
+  EXPECT_EQ(fs.Get(kFile), "[g]\r\n1=a\r\n");
+  EXPECT_EQ(store.Read(kFile, "g", "1"), "a");
+  EXPECT_FALSE(store.Has(kFile, "g", "2"));
+
+  fs.failWrites = false;
+  fs.heldWrites = true;
+  store.BeginBatch(kFile);
+  store.Write(kFile, "g", "1", "b");
+  EXPECT_TRUE(store.EndBatch(kFile));
+  EXPECT_EQ(store.Read(kFile, "g", "1"), "b");
+  fs.heldWrites = false;
+  EXPECT_TRUE(store.WritePending());
+  EXPECT_EQ(fs.Get(kFile), "[g]\r\n1=b\r\n");
+}
+
+TEST(IniStore, ABatchKeepsOtherFilesApart) {
+  pelvane_test::FakeFileSystem fs;
+  const std::string marker = "C:\\Temp\\tolvgard.ini";
+  IniStore store(fs);
+  store.BeginBatch(kFile);
+  store.Write(kFile, "g", "1", "a");
+  store.Write(marker, "check", "value", "7");
+  EXPECT_EQ(fs.Get(marker), "[check]\r\nvalue=7\r\n");
+  EXPECT_FALSE(fs.Get(kFile));
+  store.EndBatch(kFile);
+  EXPECT_EQ(fs.Get(kFile), "[g]\r\n1=a\r\n");
 }
 
 }  // namespace

@@ -110,12 +110,23 @@ TEST(Scheduler, RepeatOfThirtySecondsRunsAtTheTriggerThenThirtyAndSixtySecondsLa
   TaskWorld w(kSunday0829);
   w.Tasks({"ALL=1", "1p=C:\\r.exe", "1t=08:30", "1r=1", "1ms=2", "1sj=30", "1qs=3", "1sb=0"});
   w.Start();
-  std::vector<long long> at;
-  for (int s = 0; s < 600; ++s) {
-    const auto before = w.shell.requests.size();
-    w.RunFor(1);
-    if (w.shell.requests.size() != before) at.push_back(w.timers.now / 1000);
-  }
+  // The seconds at which the task ran in the next `seconds`.
+  auto runsIn = [&w](int seconds) {
+    std::vector<long long> at;
+    for (int s = 0; s < seconds; ++s) {
+      const auto before = w.shell.requests.size();
+      w.RunFor(1);
+      if (w.shell.requests.size() != before) at.push_back(w.timers.now / 1000);
+    }
+    return at;
+  };
+  std::vector<long long> at = runsIn(600);
+  ASSERT_EQ(at.size(), 3u);
+  EXPECT_NEAR(at[1] - at[0], 30, 1);
+  EXPECT_NEAR(at[2] - at[0], 60, 1);
+  // Its runs done, no clock ticks for it; the next day's trigger repeats alike.
+  EXPECT_FALSE(w.scheduler.SecondClockRunning());
+  at = runsIn(24 * 3600);
   ASSERT_EQ(at.size(), 3u);
   EXPECT_NEAR(at[1] - at[0], 30, 1);
   EXPECT_NEAR(at[2] - at[0], 60, 1);

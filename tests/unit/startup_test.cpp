@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/settings_keys.h"
 #include "core/startup.h"
+#include "hotkeys/hotkey_dispatcher.h"
 #include "platform/codepage.h"
 #include "tests/fakes/fakes.h"
 #include "tests/fakes/owner_fakes.h"
+#include "tests/rigs/task_world.h"
 
 namespace pelvane {
 namespace {
@@ -61,26 +65,109 @@ class StartupTest : public testing::Test {
   FakeLauncherStartup launcher{&log};
   FakeHotkeyStartup hotkeys{&log};
   FakeSchedulerStartup scheduler{&log};
-  StartupParts parts{panel, editor, appearance, placement, tray, launcher, hotkeys, scheduler};
-  Startup NewStartup() { return Startup{StartupServices{settings, fs, env, windows, process, home, flags}}; }
+  FakeTaskWindowsStartup taskWindows{&log};
+  StartupParts parts{panel, editor, appearance, placement, tray, launcher, hotkeys, scheduler, taskWindows};
+  FakeTimers timers;
+  Startup NewStartup() { return Startup{StartupServices{settings, fs, env, windows, process, home, flags, timers}}; }
+  // Start-up whole: the steps before the first paint, then the rest.
+  bool Start(Startup& s) {
+    const bool started = s.Run(kPanel, parts);
+    timers.Advance(kMinuteClockDelayMs);
+    return started;
+  }
+  bool StartNew() {
+    Startup s = NewStartup();
+    return Start(s);
+  }
   Startup startup = NewStartup();
 };
 
-TEST_F(StartupTest, RunsEveryPartInOrder) {
-  MarkFirstRunDone();
+TEST_F(StartupTest, RunsWhatShowsBeforeTheFirstPaintAndTheRestAfterInOrder) {
   flags.hidden = true;
+  clock.now.day = 1;  // a first run on day 1 opens the home page
+  SetIni("[TOLV]\r\nPelvane=1\r\n");
   ASSERT_TRUE(startup.Run(kPanel, parts));
-  const EventLog expected{"create editor",       "editor place",          "colours",
-                          "drop receiver",       "panel settings",        "stored background",
-                          "docking at start-up", "stored opacity",        "group list",
-                          "hotkey registration", "tray at start-up",      "start-delay counter",
-                          "task table",          "maximizer at start-up", "pointer step 10",
-                          "minute clock"};
-  EXPECT_EQ(log, expected);
+  EXPECT_EQ(log, (EventLog{"colours", "panel settings", "stored background", "docking at start-up", "stored opacity",
+                           "group list", "tray at start-up"}));
   EXPECT_FALSE(flags.hidden);
-  EXPECT_EQ(process.slept, 200);
-  EXPECT_EQ(process.exits, 0);
+  // Nothing the user does not see yet: no hidden windows, hotkeys, tasks or visits.
   EXPECT_TRUE(shell.requests.empty());
+  EXPECT_EQ(Tolv("Pelvane"), "1");
+
+  log.clear();
+  timers.Advance(1);  // the panel has been shown and painted; the loop runs
+  EXPECT_EQ(log,
+            (EventLog{"create task windows", "create editor", "editor place", "drop receiver", "hotkey registration",
+                      "start-delay counter", "task table", "maximizer at start-up", "pointer step 10"}));
+  EXPECT_EQ(BrowserVisits().size(), 1u);
+  EXPECT_EQ(Tolv("Pelvane"), "0");
+  log.clear();
+  timers.Advance(kMinuteClockDelayMs - 1);
+  EXPECT_TRUE(log.empty());
+  timers.Advance(1);
+  EXPECT_EQ(log, EventLog{"minute clock"});
+  // The wait is a timer: nothing blocks.
+  EXPECT_EQ(process.slept, 0);
+  EXPECT_EQ(process.exits, 0);
+}
+
+// Start-up with the real hotkey dispatcher and scheduler on one clock: the
+// steps that wait for the first paint still come in time. A task due three
+// seconds after start-up fires in its second, the hotkeys answer well within
+// a second of the panel showing, and the minute clock runs. With the visits
+// settled for the day, the start writes nothing.
+TEST(StartupTimes, StepsAfterTheFirstPaintComeInTime) {
+  TaskWorld w;
+  w.fs.Put(kIni, platform::Utf8ToCp936("[TOLV]\r\nyj=1\r\nPelvane=1\r\nPelvane1=1\r\nPelvane2=1\r\n[HOT]\r\nALL="
+                                       "1\r\n1m=\r\n1c=112\r\n1p=C:\\a.exe\r\n"
+                                       "[JH]\r\nALL=1\r\n1p=C:\\late.exe\r\n1m=稍后\r\n1t=00:00\r\n1r=1\r\n"
+                                       "1ms=5\r\n1ST=3\r\n1ws=1\r\n"));
+  w.actions.SetPanel(0x1234);
+  FakeGlobalHotkeys globalHotkeys;
+  FakeInput input;
+  FakeDesktop desktop;
+  FakeWindowManager windows;
+  FakeProcesses processes;
+  FakeProcess process;
+  FakeRegistry registry;
+  registry.values[AsciiLower(kFirstRunMarkerKey)] = "1.2";
+  RunFlags flags;
+  EventLog log;
+  FakePanelFrame panel{&log};
+  FakeSettingsDialog dialog{&log};
+  FakeTaskEditor editor{&log};
+  FakeProgramExit exit{&log};
+  FakeAppearance appearance{&log};
+  FakePlacement placement{&log};
+  FakeTray tray{&log};
+  FakeLauncherStartup launcher{&log};
+  FakeTaskWindowsStartup taskWindows{&log};
+  HotkeyDispatcher hotkeys(
+      HotkeyServices{w.settings, w.timers, globalHotkeys, input, desktop, windows, w.shell, w.fs, processes, flags},
+      HotkeyOwners{panel, dialog, editor, exit});
+  HomePage home{w.settings, w.shell, registry, w.clock};
+  Startup startup{StartupServices{w.settings, w.fs, w.env, windows, process, home, flags, w.timers}};
+  const StartupParts parts{panel, editor, appearance, placement, tray, launcher, hotkeys, w.scheduler, taskWindows};
+
+  ASSERT_TRUE(startup.Run(kPanel, parts));  // then the panel is shown and painted
+  const long long painted = w.timers.now;
+  long long answered = -1;
+  for (int ms = 0; ms < 1000 && answered < 0; ++ms) {
+    w.timers.Advance(1);
+    if (globalHotkeys.IdFor(0, 112) == 1) answered = w.timers.now;
+  }
+  ASSERT_GE(answered, 0) << "no hotkey within a second of the first paint";
+  EXPECT_LE(answered - painted, 200);
+
+  auto opened = [&] { return std::count(w.log.begin(), w.log.end(), std::string("open C:\\late.exe")); };
+  w.timers.Advance(2999 - w.timers.now);
+  EXPECT_EQ(opened(), 0);
+  w.timers.Advance(1000);  // the task's second, whatever its phase
+  EXPECT_EQ(opened(), 1);
+  w.timers.Advance(60'000);
+  EXPECT_EQ(opened(), 1);
+  EXPECT_EQ(w.timers.RunningCount(), 2u);  // the minute clock and the start-delay counter
+  EXPECT_EQ(w.fs.replaceCount, 0);
 }
 
 // --- single instance ---
@@ -88,14 +175,14 @@ TEST_F(StartupTest, RunsEveryPartInOrder) {
 TEST_F(StartupTest, WithoutRunTheMarkerIsNotTouchedButHeldWhenPresent) {
   fs.Put(kMarker, "[check]\r\nvalue=77\r\n");
   windows.windows[77] = Win("Pelvane 1.2", std::string(kPanelClassName));
-  ASSERT_TRUE(startup.Run(kPanel, parts));
+  ASSERT_TRUE(Start(startup));
   EXPECT_EQ(fs.Get(kMarker), "[check]\r\nvalue=77\r\n");
   EXPECT_EQ(process.held, std::vector<std::string>{kMarker});
 }
 
 TEST_F(StartupTest, FirstInstanceWritesItsHandleAndHoldsTheMarker) {
   SetIni("[TOLV]\r\nrun=1\r\n");
-  ASSERT_TRUE(startup.Run(kPanel, parts));
+  ASSERT_TRUE(Start(startup));
   EXPECT_EQ(store.Read(kMarker, "check", "value"), std::to_string(kPanel));
   EXPECT_EQ(process.held, std::vector<std::string>{kMarker});
 }
@@ -132,7 +219,7 @@ TEST_F(StartupTest, StaleOrForeignMarkerDoesNotStopAStart) {
     windows.windows.erase(77);
     if (c.window == 77) windows.windows[77] = Win(c.title, c.className);
     process.exits = 0;
-    EXPECT_TRUE(NewStartup().Run(kPanel, parts)) << c.name;
+    EXPECT_TRUE(StartNew()) << c.name;
     EXPECT_EQ(process.exits, 0) << c.name;
     EXPECT_EQ(store.Read(kMarker, "check", "value"), std::to_string(kPanel)) << c.name;
     if (windows.windows.count(77)) {
@@ -145,7 +232,7 @@ TEST_F(StartupTest, AMarkerHeldByAnotherInstanceIsRewrittenInPlace) {
   SetIni("[TOLV]\r\nrun=1\r\n");
   fs.Put(kMarker, "[check]\r\nvalue=77\r\n");
   fs.heldWrites = true;
-  ASSERT_TRUE(startup.Run(kPanel, parts));
+  ASSERT_TRUE(Start(startup));
   EXPECT_EQ(fs.Get(kMarker), "[check]\r\nvalue=" + std::to_string(kPanel) + "\r\n");
   EXPECT_EQ(fs.inPlaceCount, 1);
 }
@@ -160,7 +247,7 @@ TEST_F(StartupTest, MissingTmpPutsTheMarkerAtTheDriveRoot) {
 TEST_F(StartupTest, FirstRunOpensThePageOnceAndWritesTheMarker) {
   clock.now.day = 1;
   SetIni("[TOLV]\r\nPelvane=1\r\n");
-  startup.Run(kPanel, parts);
+  Start(startup);
   EXPECT_EQ(BrowserVisits(), std::vector<std::string>{std::string(kHomePageAddress)});
   EXPECT_TRUE(startup.FirstRunFlag());
   EXPECT_EQ(registry.values[AsciiLower(kFirstRunMarkerKey)], "1.2");
@@ -169,7 +256,7 @@ TEST_F(StartupTest, FirstRunOpensThePageOnceAndWritesTheMarker) {
   EXPECT_EQ(Tolv("Pelvane2"), "0");
   // The second start opens nothing.
   shell.requests.clear();
-  NewStartup().Run(kPanel, parts);
+  StartNew();
   EXPECT_TRUE(shell.requests.empty());
 }
 
@@ -177,7 +264,7 @@ TEST_F(StartupTest, UnwritableFirstRunMarkerOpensThePageAtEveryStart) {
   registry.failWrites = true;
   clock.now.day = 17;
   for (int i = 0; i < 2; ++i) {
-    NewStartup().Run(kPanel, parts);
+    StartNew();
   }
   EXPECT_EQ(BrowserVisits().size(), 2u);
 }
@@ -221,7 +308,7 @@ TEST_F(StartupTest, MonthlyVisitAtStartupIsHeldBackOnlyByTheFirstRun) {
   MarkFirstRunDone();
   clock.now.day = 2;
   SetIni("[TOLV]\r\nPelvane=0\r\nPelvane1=1\r\nPelvane2=1\r\n");
-  startup.Run(kPanel, parts);
+  Start(startup);
   EXPECT_EQ(BrowserVisits().size(), 1u);
   EXPECT_FALSE(startup.FirstRunFlag());
   EXPECT_EQ(Tolv("Pelvane"), "1");
@@ -234,7 +321,7 @@ TEST_F(StartupTest, MonthlyVisitAtStartupIsHeldBackOnlyByTheFirstRun) {
 TEST_F(StartupTest, ExitStampsTheSizeOnceAndEnds) {
   MarkFirstRunDone();
   SetIni("[TOLV]\r\nPelvane=1\r\nPelvane1=1\r\nPelvane2=1\r\n");
-  ASSERT_TRUE(startup.Run(kPanel, parts));
+  ASSERT_TRUE(Start(startup));
   log.clear();
   const auto size = fs.Stamp(kIni)->size;
   startup.Exit();

@@ -1,0 +1,116 @@
+// The panel's cell pictures are the shell's pictures, and one picture is
+// shared by every cell that shows it.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "launcher/win/cell_pictures.h"
+#include "platform/win32/shell_icon.h"
+#include "tests/support/win_support.h"
+
+namespace pelvane_test {
+namespace {
+
+using pelvane::win32::CellPictures;
+using pelvane::win32::LoadShellIcon;
+using pelvane::win32::UniqueIcon;
+
+// The icon drawn at the large icon size on a background of one colour.
+std::vector<DWORD> Drawn(HICON icon, COLORREF background) {
+  const int cx = GetSystemMetrics(SM_CXICON), cy = GetSystemMetrics(SM_CYICON);
+  BITMAPINFO info{};
+  info.bmiHeader = {sizeof info.bmiHeader, cx, -cy, 1, 32, BI_RGB};
+  void* bits = nullptr;
+  HDC dc = CreateCompatibleDC(nullptr);
+  HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ old = SelectObject(dc, bitmap);
+  RECT all{0, 0, cx, cy};
+  HBRUSH brush = CreateSolidBrush(background);
+  FillRect(dc, &all, brush);
+  DeleteObject(brush);
+  DrawIconEx(dc, 0, 0, icon, cx, cy, 0, nullptr, DI_NORMAL);
+  GdiFlush();
+  std::vector<DWORD> pixels(static_cast<const DWORD*>(bits), static_cast<const DWORD*>(bits) + cx * cy);
+  SelectObject(dc, old);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+  return pixels;
+}
+
+bool SamePicture(HICON a, HICON b) {
+  for (COLORREF background : {RGB(255, 255, 255), RGB(0, 0, 0), RGB(30, 160, 90)}) {
+    if (Drawn(a, background) != Drawn(b, background)) return false;
+  }
+  return true;
+}
+
+std::vector<std::wstring> SystemPrograms() {
+  wchar_t folder[MAX_PATH];
+  GetSystemDirectoryW(folder, MAX_PATH);
+  std::vector<std::wstring> out;
+  WIN32_FIND_DATAW found;
+  HANDLE h = FindFirstFileW((std::wstring(folder) + L"\\*.exe").c_str(), &found);
+  if (h == INVALID_HANDLE_VALUE) return out;
+  do {
+    out.push_back(std::wstring(folder) + L"\\" + found.cFileName);
+  } while (FindNextFileW(h, &found));
+  FindClose(h);
+  return out;
+}
+
+// A 32 x 32 icon file with a 32-bit picture: a gradient and a transparent corner.
+std::string IconFile() {
+  const int side = 32;
+  std::string bytes;
+  auto put16 = [&](int v) { bytes += static_cast<char>(v & 0xFF), bytes += static_cast<char>(v >> 8 & 0xFF); };
+  auto put32 = [&](unsigned v) { put16(static_cast<int>(v & 0xFFFF)), put16(static_cast<int>(v >> 16)); };
+  const unsigned pixelBytes = side * side * 4, maskBytes = side * 4;
+  put16(0), put16(1), put16(1);  // an icon file with one image
+  bytes += static_cast<char>(side), bytes += static_cast<char>(side), bytes += '\0', bytes += '\0';
+  put16(1), put16(32), put32(40 + pixelBytes + maskBytes), put32(22);
+  put32(40), put32(side), put32(2 * side), put16(1), put16(32), put32(0), put32(pixelBytes + maskBytes);
+  put32(0), put32(0), put32(0), put32(0);
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x) {
+      const bool corner = x < 8 && y < 8;
+      bytes += static_cast<char>(x * 8), bytes += static_cast<char>(y * 8), bytes += static_cast<char>(128);
+      bytes += static_cast<char>(corner ? 0 : 255);
+    }
+  }
+  bytes += std::string(maskBytes, '\0');
+  return bytes;
+}
+
+TEST(CellPictures, AreTheShellsPicturesOneHandlePerPicture) {
+  CellPictures pictures;
+  for (const std::wstring& program : SystemPrograms()) {
+    const std::string path = Narrow(program);
+    const CellPictures::Picture picture = pictures.For(path);
+    const UniqueIcon shell = LoadShellIcon(path);
+    ASSERT_TRUE(picture && shell) << path;
+    EXPECT_TRUE(SamePicture(picture.get(), shell.get())) << path;
+    EXPECT_EQ(pictures.For(path), picture) << path;  // the same source, the same handle
+  }
+
+  TempFolder folder(L"pelvane-pictures");
+  ASSERT_TRUE(WriteBytes(folder / L"图标.ico", IconFile()));
+  ASSERT_TRUE(WriteBytes(folder / L"a.txt", "a"));
+  ASSERT_TRUE(WriteBytes(folder / L"b.txt", "b"));
+  CreateDirectoryW((folder / L"子目录").c_str(), nullptr);
+  for (const wchar_t* name : {L"图标.ico", L"a.txt", L"子目录"}) {
+    const std::string path = Narrow(folder / name);
+    const UniqueIcon shell = LoadShellIcon(path);
+    ASSERT_TRUE(pictures.For(path) && shell) << path;
+    EXPECT_TRUE(SamePicture(pictures.For(path).get(), shell.get())) << path;
+  }
+  // Documents of one type and folders look alike: one handle each.
+  EXPECT_EQ(pictures.For(Narrow(folder / L"a.txt")), pictures.For(Narrow(folder / L"b.txt")));
+  EXPECT_EQ(pictures.For(Narrow(folder / L"子目录")), pictures.For(Narrow(folder.Path())));
+  EXPECT_FALSE(pictures.For(Narrow(folder / L"missing.exe")));
+  EXPECT_FALSE(pictures.For(""));
+}
+
+}  // namespace
+}  // namespace pelvane_test

@@ -4,8 +4,7 @@
 // the same run.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-
+#include "bench/nanos_per_call.h"
 #include "core/ini_document.h"
 #include "hotkeys/hotkey_dispatcher.h"
 #include "tests/fakes/owner_fakes.h"
@@ -25,13 +24,6 @@ std::string HotSection() {
            "e=\r\n";
   }
   return ini;
-}
-
-template <typename F>
-double NanosPerCall(F f, int calls) {
-  const auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < calls; ++i) f();
-  return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() / calls;
 }
 
 void BM_HotkeyDispatch(benchmark::State& state) {

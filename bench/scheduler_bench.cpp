@@ -2,8 +2,7 @@
 // table keys once (what a table load does).
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-
+#include "bench/nanos_per_call.h"
 #include "core/ini_store.h"
 #include "core/settings.h"
 #include "platform/codepage.h"
@@ -31,13 +30,6 @@ struct World : pelvane_test::TaskWorld {
     timers.Advance(1000);  // the clock now reads 08:30 on a Sunday
   }
 };
-
-template <typename F>
-double NanosPerCall(F&& f, int calls) {
-  const auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < calls; ++i) f();
-  return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() / calls;
-}
 
 // Reading the table's keys of all 100 tasks once, in the same run.
 double KeyReadNanos(World& w) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace pelvane::platform {
 
@@ -14,6 +16,12 @@ class Clock {
  public:
   virtual ~Clock() = default;
   virtual LocalTime Now() = 0;
+  // The full name of a weekday (0 Sunday .. 6 Saturday) in the system's
+  // language; the Chinese name where the system gives none.
+  virtual std::string WeekdayName(int weekday) {
+    static constexpr std::string_view kNames[] = {"星期日", "星期一", "星期二", "星期三", "星期四", "星期五", "星期六"};
+    return std::string(kNames[(weekday % 7 + 7) % 7]);
+  }
 };
 
 }  // namespace pelvane::platform

@@ -40,6 +40,8 @@ class Dialogs {
   // Cancel: the text when OK was chosen, nothing when it was cancelled.
   virtual std::optional<std::string> InputText(const std::string& prompt, const std::string& title,
                                                const std::string& defaultText) = 0;
+  // The system's folder browser; the folder chosen, "" when cancelled.
+  virtual std::string ChooseFolder() = 0;
 };
 
 }  // namespace pelvane::platform

@@ -16,6 +16,11 @@ class MediaPlayer {
   // given keeps the player's full volume or a single play.
   virtual void Play(const std::string& file, std::optional<int> volume, std::optional<int> playCount) = 0;
   virtual void Stop() = 0;
+  // Pauses what plays, and goes on from there.
+  virtual void Pause() = 0;
+  virtual void Resume() = 0;
+  // The volume of what plays now, as for Play.
+  virtual void SetVolume(int volume) = 0;
 };
 
 // The player's linear scale (0 to 1000) for a level in hundredths of a dB:

@@ -6,14 +6,10 @@
 #include <optional>
 #include <string>
 
+#include "core/rgb.h"
 #include "core/settings.h"
 
 namespace pelvane {
-
-struct Rgb {
-  int red = 0, green = 0, blue = 0;
-  bool operator==(const Rgb&) const = default;
-};
 
 // The panel's colour before any rule applies.
 inline constexpr Rgb kDesignColour{0, 192, 0};

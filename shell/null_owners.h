@@ -39,14 +39,4 @@ class NullAppearance final : public Appearance {
   void ChooseNewBackground() override {}
 };
 
-class NullTaskEditor final : public TaskEditor {
- public:
-  void Create() override {}
-  void RestorePlace() override {}
-  void Open(const std::optional<IconPrefill>&) override {}
-  void Restore() override {}
-  void Hide() override {}
-  void Rescale() override {}
-};
-
 }  // namespace pelvane

@@ -24,6 +24,14 @@ inline constexpr std::string_view kAllFields[] = {"p",  "m",  "t",  "r",  "ms", 
 inline constexpr std::string_view kKindWeekday = "0", kKindTimeRepeat = "1", kKindDaily = "2", kKindMonthDay = "3",
                                   kKindDayOfMonth = "4", kKindStartup = "5";
 
+// The caption of each trigger kind, by its code "0" to "5".
+inline constexpr std::string_view kKindCaptions[] = {"指定星期", "间隔时间", "每天时间",
+                                                     "指定月日", "指定每号", "当Pelvane启动"};
+
+// Weekday names by the weekday code "1" (Sunday) to "7" (Saturday).
+inline constexpr std::string_view kWeekdayNames[] = {"星期日", "星期一", "星期二", "星期三",
+                                                     "星期四", "星期五", "星期六"};
+
 // Action codes of the path field.
 inline constexpr std::string_view kShutDown = "*", kRestart = "(", kLogOff = "&", kEndProcess = ")",
                                   kCheckProcess = "**", kDelete = "&d", kCopy = "!", kEmpty = "%", kMove = "@",

@@ -4,6 +4,7 @@
 
 #include "core/numbers.h"
 #include "core/settings_keys.h"
+#include "core/text.h"
 #include "tasks/task_keys.h"
 
 namespace pelvane {
@@ -22,10 +23,33 @@ bool TaskRecords::Write(int n, std::string_view suffix, std::string_view value) 
 
 bool TaskRecords::Remove(int n, std::string_view suffix) { return settings_.RemoveIniKey(kTasks, Key(n, suffix)); }
 
-int TaskRecords::ScanBound() {
-  const auto bound = ParseWholeNumber(settings_.ReadIniValue(kTasks, kTaskBound));
+namespace {
+int BoundOf(std::string_view text) {
+  const auto bound = ParseWholeNumber(text);
   return bound ? std::clamp(*bound, 0, kSlotCount) : 0;
 }
+}  // namespace
+
+TaskSnapshot::TaskSnapshot(const std::vector<std::pair<std::string, std::string>>& entries) {
+  values_.reserve(entries.size());
+  // The entries come without later duplicates of a key.
+  for (const auto& [key, value] : entries) values_.try_emplace(AsciiLower(key), value);
+}
+
+std::string TaskSnapshot::Find(const std::string& lowerKey) const {
+  const auto it = values_.find(lowerKey);
+  return it == values_.end() ? std::string() : it->second;
+}
+
+std::string TaskSnapshot::Read(int n, std::string_view suffix) const { return Find(AsciiLower(Key(n, suffix))); }
+
+int TaskSnapshot::ScanBound() const { return BoundOf(Find(AsciiLower(kTaskBound))); }
+
+TaskSnapshot TaskRecords::Snapshot() {
+  return TaskSnapshot(settings_.Store().Entries(settings_.SettingsPath(), kTasks));
+}
+
+int TaskRecords::ScanBound() { return BoundOf(settings_.ReadIniValue(kTasks, kTaskBound)); }
 
 bool TaskRecords::AnyStartDelay() {
   const int bound = ScanBound();

@@ -7,6 +7,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "core/settings.h"
 #include "core/slots.h"
@@ -15,6 +18,21 @@ namespace pelvane {
 
 // The scheduler keeps tasks 1 to 100 only; higher numbers never run.
 inline constexpr int kSchedulerCapacity = 100;
+
+// Every key of section JH read at once, for work that visits every task.
+class TaskSnapshot {
+ public:
+  explicit TaskSnapshot(const std::vector<std::pair<std::string, std::string>>& entries);
+  // The value of task n's field, "" when missing; keys match without regard
+  // to letter case.
+  std::string Read(int n, std::string_view suffix) const;
+  // The scan bound ALL as a number within 0..352 (0 when missing or damaged).
+  int ScanBound() const;
+
+ private:
+  std::string Find(const std::string& lowerKey) const;
+  std::unordered_map<std::string, std::string> values_;  // key ASCII-lowered
+};
 
 enum class TaskRunState : std::uint8_t { Idle = 0, Repeating = 1, Finished = 2 };
 
@@ -26,6 +44,7 @@ class TaskRecords {
   bool Write(int n, std::string_view suffix, std::string_view value);
   bool Remove(int n, std::string_view suffix);
   bool InUse(int n) { return !Read(n, "t").empty(); }
+  TaskSnapshot Snapshot();
 
   // The scan bound ALL as a number within 0..352 (0 when missing or damaged).
   int ScanBound();

@@ -10,10 +10,11 @@
 #include "launcher/drop_receiver.h"
 #include "launcher/launcher_panel.h"
 #include "launcher/win/launcher_view.h"
+#include "platform/win32/drop_data.h"
 
 namespace pelvane::win32 {
 
-class DropTarget final : public IDropTarget, public launcher::DropReceiver {
+class DropTarget final : public StaticDropTarget, public launcher::DropReceiver {
  public:
   DropTarget(LauncherView& view, launcher::LauncherPanel& logic) : view_(view), logic_(logic) {}
   DropTarget(const DropTarget&) = delete;
@@ -27,15 +28,9 @@ class DropTarget final : public IDropTarget, public launcher::DropReceiver {
   // Reads text (preferred) or the file list of a data object.
   static void ReadDrop(IDataObject* data, std::string& text, std::vector<std::string>& files);
 
-  // IUnknown: the object lives as long as the program, so counting is nominal.
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** object) override;
-  ULONG STDMETHODCALLTYPE AddRef() override { return 1; }
-  ULONG STDMETHODCALLTYPE Release() override { return 1; }
-
   // IDropTarget.
   HRESULT STDMETHODCALLTYPE DragEnter(IDataObject* data, DWORD keys, POINTL pt, DWORD* effect) override;
   HRESULT STDMETHODCALLTYPE DragOver(DWORD keys, POINTL pt, DWORD* effect) override;
-  HRESULT STDMETHODCALLTYPE DragLeave() override { return S_OK; }
   HRESULT STDMETHODCALLTYPE Drop(IDataObject* data, DWORD keys, POINTL pt, DWORD* effect) override;
 
  private:

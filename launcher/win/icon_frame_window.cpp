@@ -1,37 +1,14 @@
 #include "launcher/win/icon_frame_window.h"
 
-#include "launcher/win/drop_target.h"
 #include "platform/win32/shell_icon.h"
 #include "platform/win32/wide.h"
 
 namespace pelvane::win32 {
 namespace {
 
-std::string TextOf(HWND control) {
-  const int length = GetWindowTextLengthW(control);
-  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-  text.resize(static_cast<std::size_t>(GetWindowTextW(control, text.data(), length + 1)));
-  return Narrow(text);
-}
-
-std::string DroppedText(IDataObject* data) {
-  std::string text;
-  std::vector<std::string> files;
-  DropTarget::ReadDrop(data, text, files);
-  return text;
-}
+std::string TextOf(HWND control) { return Narrow(ControlText(control)); }
 
 }  // namespace
-
-HRESULT CaptionDrop::QueryInterface(REFIID riid, void** object) {
-  if (!object) return E_POINTER;
-  if (riid == IID_IUnknown || riid == IID_IDropTarget) {
-    *object = static_cast<IDropTarget*>(this);
-    return S_OK;
-  }
-  *object = nullptr;
-  return E_NOINTERFACE;
-}
 
 HRESULT CaptionDrop::DragEnter(IDataObject* data, DWORD, POINTL, DWORD* effect) {
   acceptable_ = !DroppedText(data).empty();

@@ -9,6 +9,7 @@
 
 #include "launcher/icon_properties.h"
 #include "platform/win32/dialog_frame.h"
+#include "platform/win32/drop_data.h"
 #include "platform/win32/handle.h"
 
 namespace pelvane::win32 {
@@ -21,16 +22,11 @@ inline constexpr int kIconFileBoxId = 2205;
 inline constexpr int kIconSaveId = 2206;
 
 // Text dragged onto the caption box replaces its text.
-class CaptionDrop final : public IDropTarget {
+class CaptionDrop final : public StaticDropTarget {
  public:
   void SetBox(HWND box) { box_ = box; }
-  // IUnknown: it lives as long as its frame, so counting is nominal.
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** object) override;
-  ULONG STDMETHODCALLTYPE AddRef() override { return 1; }
-  ULONG STDMETHODCALLTYPE Release() override { return 1; }
   HRESULT STDMETHODCALLTYPE DragEnter(IDataObject* data, DWORD keys, POINTL pt, DWORD* effect) override;
   HRESULT STDMETHODCALLTYPE DragOver(DWORD keys, POINTL pt, DWORD* effect) override;
-  HRESULT STDMETHODCALLTYPE DragLeave() override { return S_OK; }
   HRESULT STDMETHODCALLTYPE Drop(IDataObject* data, DWORD keys, POINTL pt, DWORD* effect) override;
 
  private:

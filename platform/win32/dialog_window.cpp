@@ -22,11 +22,12 @@ void DialogWindow::Close() {
 
 void DialogWindow::RunModal() {
   if (!hwnd_ || IsOpen()) return;
-  // Over a dialog that is itself modal over the owner, the owner stays
-  // disabled afterwards and that dialog comes forward again.
-  const bool ownerEnabled = owner_ && IsWindowEnabled(owner_);
+  // A modal window opened from another one (the picker over the task
+  // editor) gives the input back to that one, and leaves its owner
+  // disabled when it found it so.
   HWND before = GetForegroundWindow();
-  if (ownerEnabled) EnableWindow(owner_, FALSE);
+  const bool ownerWasEnabled = owner_ && IsWindowEnabled(owner_);
+  if (ownerWasEnabled) EnableWindow(owner_, FALSE);
   ShowWindow(hwnd_, SW_SHOWNORMAL);
   SetForegroundWindow(hwnd_);
   MSG msg;
@@ -41,11 +42,11 @@ void DialogWindow::RunModal() {
     TranslateMessage(&msg);
     DispatchMessageW(&msg);
   }
-  if (ownerEnabled) {
-    EnableWindow(owner_, TRUE);
-    SetForegroundWindow(owner_);
-  } else if (before && IsWindowVisible(before)) {
+  if (ownerWasEnabled) EnableWindow(owner_, TRUE);
+  if (before && before != hwnd_ && IsWindowVisible(before)) {
     SetForegroundWindow(before);
+  } else if (owner_) {
+    SetForegroundWindow(owner_);
   }
 }
 

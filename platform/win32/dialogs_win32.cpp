@@ -1,6 +1,7 @@
 #include "platform/win32/dialogs_win32.h"
 
 #include <commdlg.h>
+#include <shlobj.h>
 
 #include "platform/win32/input_box.h"
 #include "platform/win32/wide.h"
@@ -49,6 +50,17 @@ std::string Dialogs::OpenFile(const platform::OpenFileRequest& request) {
 std::optional<std::string> Dialogs::InputText(const std::string& prompt, const std::string& title,
                                               const std::string& defaultText) {
   return InputBox::Ask(Owner(), prompt, title, defaultText);
+}
+
+std::string Dialogs::ChooseFolder() {
+  BROWSEINFOW info{};
+  info.hwndOwner = Owner();
+  PIDLIST_ABSOLUTE chosen = SHBrowseForFolderW(&info);
+  if (!chosen) return "";
+  wchar_t path[MAX_PATH] = {};
+  const bool ok = SHGetPathFromIDListW(chosen, path);
+  CoTaskMemFree(chosen);
+  return ok ? Narrow(path) : "";
 }
 
 }  // namespace pelvane::win32

@@ -1,5 +1,6 @@
-// Message boxes, the open-file dialog and the input box, owned by the panel
-// window or by the dialog open over it.
+// Message boxes, the open-file dialog, the input box and the folder browser,
+// owned by one window (the panel, or a window given an instance of its own)
+// or by the dialog open over it.
 #pragma once
 
 #include <windows.h>
@@ -16,10 +17,11 @@ class Dialogs final : public platform::Dialogs {
   std::string OpenFile(const platform::OpenFileRequest& request) override;
   std::optional<std::string> InputText(const std::string& prompt, const std::string& title,
                                        const std::string& defaultText) override;
+  std::string ChooseFolder() override;
 
  private:
   // Boxes go over the window that takes input now: a dialog open over the
-  // panel, else the panel.
+  // owner, else the owner.
   HWND Owner() const;
 
   HWND owner_ = nullptr;

@@ -11,7 +11,8 @@ std::optional<std::string> InputBox::Ask(HWND owner, const std::string& prompt, 
                   owner)) {
     return std::nullopt;
   }
-  box.AddControl(L"STATIC", prompt, WS_VISIBLE, box.Scale(12), box.Scale(12), box.Scale(260), box.Scale(60));
+  box.AddControl(L"STATIC", prompt, WS_VISIBLE | SS_NOPREFIX, box.Scale(12), box.Scale(12), box.Scale(260),
+                 box.Scale(60));
   box.AddControl(L"BUTTON", "确定", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, box.Scale(284), box.Scale(10),
                  box.Scale(66), box.Scale(24), IDOK);
   box.AddControl(L"BUTTON", "取消", WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, box.Scale(284), box.Scale(40),
@@ -26,10 +27,7 @@ std::optional<std::string> InputBox::Ask(HWND owner, const std::string& prompt, 
 
 LRESULT InputBox::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
   if (msg == WM_COMMAND && LOWORD(wp) == IDOK) {
-    const int length = GetWindowTextLengthW(edit_);
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(edit_, text.data(), length + 1)));
-    answer_ = Narrow(text);
+    answer_ = Narrow(ControlText(edit_));
     Close();
     return 0;
   }

@@ -66,6 +66,20 @@ platform::LocalTime Clock::Now() {
   return t;
 }
 
+std::string Clock::WeekdayName(int weekday) {
+  // A date on the wanted weekday (4 January 1970 was a Sunday), formatted
+  // by the user's locale.
+  SYSTEMTIME day{};
+  day.wYear = 1970;
+  day.wMonth = 1;
+  day.wDay = static_cast<WORD>(4 + (weekday % 7 + 7) % 7);
+  day.wDayOfWeek = static_cast<WORD>((weekday % 7 + 7) % 7);
+  wchar_t name[64] = {};
+  if (GetDateFormatW(LOCALE_USER_DEFAULT, 0, &day, L"dddd", name, 64) <= 1)
+    return platform::Clock::WeekdayName(weekday);
+  return Narrow(name);
+}
+
 bool Shell::Execute(const platform::ShellRequest& r) {
   const std::wstring verb = Widen(r.verb), file = Widen(r.file), params = Widen(r.parameters), dir = Widen(r.directory);
   const auto result = ShellExecuteW(reinterpret_cast<HWND>(r.owner), OrNull(verb), file.c_str(), OrNull(params),

@@ -24,6 +24,7 @@ class Environment final : public platform::Environment {
 class Clock final : public platform::Clock {
  public:
   platform::LocalTime Now() override;
+  std::string WeekdayName(int weekday) override;
 };
 
 class Shell final : public platform::Shell {

@@ -102,8 +102,7 @@ void MediaPlayer::Play(const std::string& file, std::optional<int> volume, std::
   const std::wstring quoted = L"\"" + Widen(file) + L"\"";
   open_ = Mci(L"open " + quoted + L" type mpegvideo alias " + kAlias) || Mci(L"open " + quoted + L" alias " + kAlias);
   if (!open_) return;
-  if (volume)
-    Mci(std::wstring(L"setaudio ") + kAlias + L" volume to " + std::to_wstring(platform::LinearVolume(*volume)));
+  if (volume) SetVolume(*volume);
   remaining_ = playCount ? *playCount : 1;
   if (!PlayOnce()) Stop();
 }
@@ -119,6 +118,20 @@ void MediaPlayer::Stop() {
   open_ = false;
   remaining_ = 0;
   Mci(std::wstring(L"close ") + kAlias);
+}
+
+void MediaPlayer::Pause() {
+  if (open_) Mci(std::wstring(L"pause ") + kAlias);
+}
+
+void MediaPlayer::Resume() {
+  // Playing on from where it stands, asking again for the end-of-play notice.
+  if (open_) Mci(std::wstring(L"play ") + kAlias + L" notify", window_);
+}
+
+void MediaPlayer::SetVolume(int volume) {
+  if (open_)
+    Mci(std::wstring(L"setaudio ") + kAlias + L" volume to " + std::to_wstring(platform::LinearVolume(volume)));
 }
 
 LRESULT CALLBACK MediaPlayer::WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {

@@ -33,6 +33,9 @@ class MediaPlayer final : public platform::MediaPlayer {
   MediaPlayer& operator=(const MediaPlayer&) = delete;
   void Play(const std::string& file, std::optional<int> volume, std::optional<int> playCount) override;
   void Stop() override;
+  void Pause() override;
+  void Resume() override;
+  void SetVolume(int volume) override;
   bool Playing() const { return open_; }
 
  private:

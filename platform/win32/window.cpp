@@ -31,6 +31,14 @@ int WindowDpi(HWND hwnd) {
   return ScreenDpi();
 }
 
+std::wstring ControlText(HWND control) {
+  const int length = GetWindowTextLengthW(control);
+  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+  const int copied = GetWindowTextW(control, text.data(), length + 1);
+  text.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
+  return text;
+}
+
 Window::~Window() {
   if (hwnd_) DestroyWindow(hwnd_);
 }
@@ -49,9 +57,8 @@ int Window::PixelsToTwips(int pixels) const { return MulDiv(pixels, kTwipsPerInc
 
 UniqueGdi<HFONT> Window::MakeFont(const wchar_t* face, int tenthsOfPoint, bool bold) const {
   const int height = -MulDiv(tenthsOfPoint, dpi_, 720);
-  return UniqueGdi<HFONT>(CreateFontW(height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
-                                      GB2312_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                                      DEFAULT_PITCH, face));
+  return UniqueGdi<HFONT>(CreateFontW(height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, GB2312_CHARSET,
+                                      OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, face));
 }
 
 bool Window::CreateWindowOf(const Class& windowClass, std::string_view caption, DWORD style, DWORD exStyle, int x,

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -19,6 +20,9 @@ HICON ProgramIcon();
 // The DPI a window is drawn at: its monitor's where the system says so,
 // otherwise the screen's.
 int WindowDpi(HWND hwnd);
+
+// The whole text of a window or control of this process.
+std::wstring ControlText(HWND control);
 
 class Window {
  public:

@@ -16,6 +16,10 @@ Program::Program()
       startup_(StartupServices{settings_, fs_, env_, windowManager_, process_, homePage_, runFlags_, timers_}),
       panel_(startup_),
       runState_(settings_, panel_, tray_, placement_, startup_),
+      taskEditorWindow_(nullptr, editorDialogs_),
+      taskEditor_(TaskEditorServices{settings_, taskRecords_, scheduler_, processPicker_, homePage_, clock_, timers_,
+                                     editorDialogs_, player_, fs_, links_, shell_, env_},
+                  TaskEditorOwners{placement_, tray_, startup_}, taskEditorWindow_),
       properties_(PropertiesServices{settings_, timers_, dialogs_, process_}, propertiesView_,
                   PropertiesTargets{appearance_, tray_, placement_, taskEditor_, hotkeys_, launcher_}),
       groups_(launcher::GroupManagerServices{settings_, fs_, dialogs_, timers_, process_}, groupView_, launcher_),
@@ -51,6 +55,9 @@ bool Program::Start() {
   const auto panelId = reinterpret_cast<platform::WindowId>(panel_.Handle());
   taskWindows_.SetOwner(panel_.Handle());
   taskWindows_.Picker().Attach(&processPicker_);
+  // The editor is modal over the panel; start-up creates it.
+  taskEditorWindow_.SetOwner(panel_.Handle());
+  taskEditorWindow_.Attach(&taskEditor_);
   taskActions_.SetPanel(panelId);
   globalHotkeys_.SetWindow(panel_.Handle());
   hotkeys_.SetPanel(panelId);

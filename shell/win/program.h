@@ -41,6 +41,8 @@
 #include "shell/win/properties_frame_window.h"
 #include "shell/win/settings_window.h"
 #include "tasks/scheduler.h"
+#include "tasks/task_editor.h"
+#include "tasks/win/task_editor_window.h"
 #include "tasks/win/task_windows_win.h"
 
 namespace pelvane::win32 {
@@ -73,11 +75,12 @@ class Program final {
   Sound sound_;
   ShellLinks links_;
   Dialogs dialogs_;
+  // The task editor's message boxes and file dialogs, owned by its window.
+  Dialogs editorDialogs_;
   // Owners of the concerns whose windows are not built yet.
   NullTray tray_;
   NullPlacement placement_;
   NullAppearance appearance_;
-  NullTaskEditor taskEditor_;
   // Settings, start-up and exit.
   IniStore store_;
   Settings settings_;
@@ -87,6 +90,10 @@ class Program final {
   // The panel and what it does around a launch.
   PanelWindow panel_;
   PanelRunState runState_;
+  // The task editor, created hidden at start-up. It takes the scheduler,
+  // declared later, as its own type.
+  TaskEditorWindow taskEditorWindow_;
+  TaskEditorPresenter taskEditor_;
   // The settings dialog: its window, its frames and their presenters.
   SettingsWindow settingsWindow_;
   PropertiesFrameWindow propertiesView_;

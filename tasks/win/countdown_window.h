@@ -3,8 +3,8 @@
 #pragma once
 
 #include "platform/timers.h"
-#include "tasks/popups.h"
 #include "platform/win32/dialog_window.h"
+#include "tasks/popups.h"
 
 namespace pelvane::win32 {
 

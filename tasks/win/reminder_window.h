@@ -4,8 +4,8 @@
 
 #include "platform/process.h"
 #include "platform/timers.h"
-#include "tasks/popups.h"
 #include "platform/win32/dialog_window.h"
+#include "tasks/popups.h"
 
 namespace pelvane::win32 {
 

@@ -93,6 +93,16 @@ std::wstring PelvaneE2e::Screenshot(const std::wstring& name) const {
   return path;
 }
 
+SYSTEMTIME PelvaneE2e::RoomInMinute(int seconds) {
+  SYSTEMTIME now;
+  GetLocalTime(&now);
+  if (60 - now.wSecond < seconds) {
+    Sleep(static_cast<DWORD>(61 - now.wSecond) * 1000);
+    GetLocalTime(&now);
+  }
+  return now;
+}
+
 void PelvaneE2e::ForgetFirstRun() { RegDeleteTreeW(HKEY_CURRENT_USER, kFirstRunUserKey.c_str()); }
 
 void PelvaneE2e::MarkFirstRunDone() {

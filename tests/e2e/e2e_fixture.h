@@ -46,6 +46,10 @@ class PelvaneE2e : public ::testing::Test {
   // Writes a screenshot to the screenshots folder and returns its path.
   std::wstring Screenshot(const std::wstring& name) const;
 
+  // Waits until the minute has at least `seconds` left, so that a test's
+  // minute does not change under it; the time then.
+  static SYSTEMTIME RoomInMinute(int seconds);
+
   static void ForgetFirstRun();
   static void MarkFirstRunDone();
 

@@ -25,7 +25,7 @@ TEST_F(Hotkeys, WebAddressPathHideShowAndQuitFromSectionHot) {
   Child pelvane = StartPelvane();
   HWND panel = WaitForPanel(pelvane);
   ASSERT_NE(panel, nullptr);
-  Sleep(500);  // the registration pass runs 100 ms after start-up
+  ASSERT_TRUE(WaitForHotkeyTaken(MOD_CONTROL | MOD_ALT, VK_F5)) << "the hotkeys were not registered";
 
   PressKeys({VK_CONTROL, VK_MENU, VK_F5});
   ASSERT_TRUE(WaitFor([&] {

@@ -72,7 +72,7 @@ TEST_F(LongText, ThePanelAnswersWhileALongTextIsTyped) {
   Child pelvane = StartPelvane();
   HWND panel = WaitForPanel(pelvane);
   ASSERT_NE(panel, nullptr);
-  Sleep(500);  // the registration pass runs 100 ms after start-up
+  ASSERT_TRUE(WaitForHotkeyTaken(MOD_CONTROL | MOD_ALT, VK_F6)) << "the hotkeys were not registered";
 
   // The typed keys come to a window of this test.
   Receiver target;

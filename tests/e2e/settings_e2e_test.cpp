@@ -254,17 +254,7 @@ TEST_F(SettingsDialogE2e, IconPropertiesChangeAnIconAndAddOneToAnEmptyCell) {
   ASSERT_NE(files, nullptr);
   const std::wstring iconFile = Folder() + L"\\pelvane.exe";
   DialogDriver(files).Press(VK_END);
-  std::vector<INPUT> keys;
-  for (wchar_t c : iconFile) {
-    for (DWORD up : {0UL, static_cast<DWORD>(KEYEVENTF_KEYUP)}) {
-      INPUT i{};
-      i.type = INPUT_KEYBOARD;
-      i.ki.wScan = c;
-      i.ki.dwFlags = KEYEVENTF_UNICODE | up;
-      keys.push_back(i);
-    }
-  }
-  SendInput(static_cast<UINT>(keys.size()), keys.data(), sizeof(INPUT));
+  TypeText(iconFile);
   PressKeys({VK_RETURN});
   ASSERT_TRUE(WaitFor([&] { return !IsWindow(files) || !IsWindowVisible(files); }, 5000));
   Sleep(300);
@@ -426,7 +416,7 @@ TEST_F(SettingsDialogE2e, HotkeysMadeInTheDialogAnswerTheirCombinations) {
     HWND files = WaitForProgramWindow(L"#32770", L"添加程序");
     ASSERT_NE(files, nullptr) << VisibleWindows();
     DialogDriver(files).Press(VK_END);
-    DialogDriver::TypeText(marker);
+    TypeText(marker);
     PressKeys({VK_RETURN});
     ASSERT_TRUE(WaitFor([&] { return !IsWindow(files) || !IsWindowVisible(files); }, 5000));
     EXPECT_TRUE(WaitFor([&] { return d.Text(d.Control(win32::kHotkeyPathId)) == marker; }, 3000));

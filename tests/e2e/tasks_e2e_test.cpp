@@ -42,24 +42,13 @@ std::vector<std::wstring> ListLines(HWND list) {
 class Tasks : public PelvaneE2e {
  protected:
   Tasks() { MarkFirstRunDone(); }
-  // Waits until the minute has at least `seconds` left, so that a test's
-  // minute does not change under it.
-  static SYSTEMTIME SafeNow(int seconds = 20) {
-    SYSTEMTIME now;
-    GetLocalTime(&now);
-    if (60 - now.wSecond < seconds) {
-      Sleep(static_cast<DWORD>(61 - now.wSecond) * 1000);
-      GetLocalTime(&now);
-    }
-    return now;
-  }
 };
 
 TEST_F(Tasks, StartupRemindersShowTheTextThenTheHistory) {
   WriteIni(std::string(kQuietStart) +
            "[JH]\r\nALL=2\r\n1p=+\r\n1m=系统提醒\r\n1t=00:00\r\n1r=1\r\n1ms=5\r\n1ST=2\r\n1wz=该开会了\r\n1ws=1\r\n"
            "2p=+\r\n2m=系统提醒\r\n2t=00:00\r\n2r=1\r\n2ms=5\r\n2ST=6\r\n2wz=喝水\r\n2ws=1\r\n");
-  const SYSTEMTIME now = SafeNow();
+  const SYSTEMTIME now = RoomInMinute(20);
   Child pelvane = StartPelvane();
   ASSERT_NE(WaitForPanel(pelvane), nullptr);
   HWND reminder = WaitForWindow(pelvane.Pid(), L"PelvaneReminder", 15000);
@@ -89,7 +78,7 @@ TEST_F(Tasks, DailyTaskAtTheCurrentMinuteStartsItsProgramAtStartUp) {
   const std::wstring program = Folder() + L"\\tools\\marker.exe";
   CreateDirectoryW((Folder() + L"\\tools").c_str(), nullptr);
   ASSERT_TRUE(CopyFileW(MarkerProgram().c_str(), program.c_str(), FALSE));
-  const SYSTEMTIME now = SafeNow();
+  const SYSTEMTIME now = RoomInMinute(20);
   WriteIni(std::string(kQuietStart) + "[JH]\r\nALL=1\r\n1p=" + Narrow(program) +
            "\r\n1m=marker\r\n1t=" + MinuteText(now) + "\r\n1r=1\r\n1ms=2\r\n1ws=1\r\n1j=\r\n");
   Child pelvane = StartPelvane();

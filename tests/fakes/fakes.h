@@ -207,8 +207,12 @@ class FakeMediaPlayer : public platform::MediaPlayer {
     plays.push_back({file, volume, playCount});
   }
   void Stop() override { ++stops; }
+  void Pause() override { ++pauses; }
+  void Resume() override { ++resumes; }
+  void SetVolume(int volume) override { volumes.push_back(volume); }
   std::vector<PlayRequest> plays;
-  int stops = 0;
+  int stops = 0, pauses = 0, resumes = 0;
+  std::vector<int> volumes;
 };
 
 // Like the system: one combination per id, and a combination held by one
@@ -340,11 +344,15 @@ class FakeDialogs : public platform::Dialogs, private LogWriter {
     typed.erase(typed.begin());
     return text;
   }
+  std::string ChooseFolder() override {
+    Log("choose folder");
+    return chosenFolder;
+  }
   platform::OpenFileRequest lastOpenFile;
   std::vector<bool> answers;
   // What the user types into the input boxes, in turn; nothing: Cancel.
   std::vector<std::optional<std::string>> typed;
-  std::string chosenFile;
+  std::string chosenFile, chosenFolder;  // "": cancelled
 };
 
 }  // namespace pelvane_test

@@ -1,5 +1,8 @@
 #include "tests/support/dialog_driver.h"
 
+#include <commctrl.h>
+
+#include <algorithm>
 #include <thread>
 
 #include "tests/support/win_support.h"
@@ -58,6 +61,53 @@ HWND FirstMatch(HWND dialog, const std::function<bool(HWND)>& matches) {
   return hidden;
 }
 
+LRESULT Send(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  DWORD_PTR result = 0;
+  SendMessageTimeoutW(hwnd, msg, wp, lp, SMTO_ABORTIFHUNG, 5000, &result);
+  return static_cast<LRESULT>(result);
+}
+
+// Memory in the process that owns a window, for the messages of common
+// controls that take pointers (the system does not carry them across).
+class RemoteMemory {
+ public:
+  RemoteMemory(HWND window, std::size_t size) : size_(size) {
+    DWORD pid = 0;
+    GetWindowThreadProcessId(window, &pid);
+    process_ = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, pid);
+    if (process_) at_ = VirtualAllocEx(process_, nullptr, size, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+  }
+  ~RemoteMemory() {
+    if (at_) VirtualFreeEx(process_, at_, 0, MEM_RELEASE);
+    if (process_) CloseHandle(process_);
+  }
+  RemoteMemory(const RemoteMemory&) = delete;
+  RemoteMemory& operator=(const RemoteMemory&) = delete;
+  char* At() const { return static_cast<char*>(at_); }
+  bool Put(std::size_t offset, const void* data, std::size_t n) const {
+    return at_ && offset + n <= size_ && WriteProcessMemory(process_, At() + offset, data, n, nullptr);
+  }
+  bool Get(std::size_t offset, void* data, std::size_t n) const {
+    return at_ && offset + n <= size_ && ReadProcessMemory(process_, At() + offset, data, n, nullptr);
+  }
+
+ private:
+  HANDLE process_ = nullptr;
+  void* at_ = nullptr;
+  std::size_t size_;
+};
+
+// A report list's row in screen coordinates.
+RECT RowRect(HWND listView, int row) {
+  RECT r{LVIR_BOUNDS, 0, 0, 0};
+  RemoteMemory memory(listView, sizeof r);
+  memory.Put(0, &r, sizeof r);
+  Send(listView, LVM_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(memory.At()));
+  memory.Get(0, &r, sizeof r);
+  MapWindowPoints(listView, nullptr, reinterpret_cast<POINT*>(&r), 2);
+  return r;
+}
+
 }  // namespace
 
 HWND DialogDriver::Control(int id) const {
@@ -91,37 +141,16 @@ void DialogDriver::Click(HWND control) const {
   pelvane_test::Click(p.x, p.y);
 }
 
-namespace {
-
-void TypeKeys(const std::wstring& text) {
-  std::vector<INPUT> in;
-  for (wchar_t c : text) {
-    for (DWORD up : {0UL, static_cast<DWORD>(KEYEVENTF_KEYUP)}) {
-      INPUT i{};
-      i.type = INPUT_KEYBOARD;
-      i.ki.wScan = c;
-      i.ki.dwFlags = KEYEVENTF_UNICODE | up;
-      in.push_back(i);
-    }
-  }
-  SendInput(static_cast<UINT>(in.size()), in.data(), sizeof(INPUT));
-  Sleep(100);
-}
-
-}  // namespace
-
-void DialogDriver::TypeText(const std::wstring& text) { TypeKeys(text); }
-
 void DialogDriver::Type(HWND control, const std::wstring& text) const {
   Click(control);
-  TypeKeys(text);
+  TypeText(text);
 }
 
 void DialogDriver::Replace(HWND edit, const std::wstring& text) const {
   Click(edit);
   DWORD_PTR ignored = 0;
   SendMessageTimeoutW(edit, EM_SETSEL, 0, -1, SMTO_ABORTIFHUNG, 5000, &ignored);
-  TypeKeys(text);
+  TypeText(text);
 }
 
 void DialogDriver::Press(WORD virtualKey) const {
@@ -137,9 +166,7 @@ namespace {
 // Clicks the middle of line `index` of a list box `times` times in a row.
 void ClickListLine(HWND list, int index, int times) {
   RECT item{};
-  DWORD_PTR ok = 0;
-  SendMessageTimeoutW(list, LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item),
-                      SMTO_ABORTIFHUNG, 5000, &ok);
+  Send(list, LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
   POINT p{(item.left + item.right) / 2, (item.top + item.bottom) / 2};
   ClientToScreen(list, &p);
   MoveMouse(p.x, p.y);
@@ -164,6 +191,77 @@ void DialogDriver::ChooseEntry(HWND combo, int index) const {
   PressKeys({VK_HOME});
   for (int i = 0; i < index; ++i) PressKeys({VK_DOWN});
   PressKeys({VK_RETURN});
+}
+
+void DialogDriver::ChooseItem(HWND listOrCombo, int index) const {
+  if (IsList(listOrCombo)) return ClickItem(listOrCombo, index);
+  // Opens the drop-down list with a click on its arrow, then clicks the line.
+  RECT r{};
+  GetWindowRect(listOrCombo, &r);
+  const int arrowSize = GetSystemMetrics(SM_CXVSCROLL);
+  pelvane_test::Click(r.right - arrowSize / 2 - 2, (r.top + r.bottom) / 2);
+  DWORD pid = 0;
+  GetWindowThreadProcessId(listOrCombo, &pid);
+  HWND dropped = nullptr;
+  WaitFor(
+      [&] {
+        const auto lists = WindowsOf(pid, L"ComboLBox", true);
+        dropped = lists.empty() ? nullptr : lists.front();
+        return dropped != nullptr;
+      },
+      3000);
+  if (!dropped) return;
+  Send(dropped, LB_SETTOPINDEX, static_cast<WPARAM>(index), 0);
+  ClickListLine(dropped, index, 1);
+  Sleep(100);
+}
+
+void DialogDriver::Hold(HWND control, int ms) const {
+  const POINT p = Centre(control);
+  MoveMouse(p.x, p.y);
+  INPUT press[2] = {};
+  for (int i = 0; i < 2; ++i) {
+    press[i].type = INPUT_MOUSE;
+    press[i].mi.dwFlags = i == 0 ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP;
+  }
+  SendInput(1, &press[0], sizeof(INPUT));
+  Sleep(static_cast<DWORD>(ms));
+  SendInput(1, &press[1], sizeof(INPUT));
+  Sleep(100);
+}
+
+void DialogDriver::ClickRow(HWND listView, int row) const {
+  const RECT r = RowRect(listView, row);
+  pelvane_test::Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+}
+
+std::vector<std::vector<std::wstring>> DialogDriver::Rows(HWND listView, int columns) const {
+  std::vector<std::vector<std::wstring>> rows;
+  const LRESULT count = Send(listView, LVM_GETITEMCOUNT, 0, 0);
+  constexpr std::size_t kChars = 1024;
+  RemoteMemory memory(listView, sizeof(LVITEMW) + kChars * sizeof(wchar_t));
+  for (LRESULT i = 0; i < count; ++i) {
+    std::vector<std::wstring> cells;
+    for (int column = 0; column < columns; ++column) {
+      LVITEMW item{};
+      item.iSubItem = column;
+      item.pszText = reinterpret_cast<wchar_t*>(memory.At() + sizeof(LVITEMW));
+      item.cchTextMax = static_cast<int>(kChars);
+      memory.Put(0, &item, sizeof item);
+      const auto length = static_cast<std::size_t>(
+          Send(listView, LVM_GETITEMTEXTW, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(memory.At())));
+      std::wstring text(std::min(length, kChars - 1), L'\0');
+      memory.Get(sizeof(LVITEMW), text.data(), text.size() * sizeof(wchar_t));
+      cells.push_back(text);
+    }
+    rows.push_back(cells);
+  }
+  return rows;
+}
+
+bool DialogDriver::RowChecked(HWND listView, int row) const {
+  const LRESULT state = Send(listView, LVM_GETITEMSTATE, static_cast<WPARAM>(row), LVIS_STATEIMAGEMASK);
+  return ((state & LVIS_STATEIMAGEMASK) >> 12) == 2;
 }
 
 std::wstring DialogDriver::Text(HWND control) const {
@@ -202,11 +300,11 @@ bool DialogDriver::Checked(HWND button) const {
   return state == BST_CHECKED;
 }
 
-HWND WaitForDialog(const std::wstring& className, const std::wstring& caption, int timeoutMs) {
+HWND WaitForWindowOf(DWORD pid, const std::wstring& className, const std::wstring& caption, int timeoutMs) {
   HWND found = nullptr;
   WaitFor(
       [&] {
-        for (HWND w : WindowsOf(GetCurrentProcessId(), className, true)) {
+        for (HWND w : WindowsOf(pid, className, true)) {
           if (caption.empty() || WindowText(w) == caption) {
             found = w;
             return true;
@@ -216,6 +314,19 @@ HWND WaitForDialog(const std::wstring& className, const std::wstring& caption, i
       },
       timeoutMs);
   return found;
+}
+
+HWND WaitForDialog(const std::wstring& className, const std::wstring& caption, int timeoutMs) {
+  return WaitForWindowOf(GetCurrentProcessId(), className, caption, timeoutMs);
+}
+
+std::wstring MessageText(HWND box) {
+  DialogDriver message(box);
+  std::wstring text;
+  for (HWND s : message.Controls(L"Static")) {
+    if (!message.Text(s).empty()) text = message.Text(s);
+  }
+  return text;
 }
 
 void DriveWhile(const std::function<void()>& modal, const std::function<void()>& script) {

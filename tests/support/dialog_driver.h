@@ -40,13 +40,21 @@ class DialogDriver {
   // Picks entry `index` of a drop-down list as a user does with the
   // keyboard: opened with a click, Home, the arrows, Enter.
   void ChooseEntry(HWND combo, int index) const;
-  // Types text as Unicode key input into whatever has the keyboard.
-  static void TypeText(const std::wstring& text);
+  // Chooses line `index` of a list box, or of a combo box's drop-down list,
+  // with real clicks.
+  void ChooseItem(HWND listOrCombo, int index) const;
+  // Presses the left button on the control and holds it for `ms`.
+  void Hold(HWND control, int ms) const;
+  // A real click in the middle of row `row` of a report list.
+  void ClickRow(HWND listView, int row) const;
 
   // What a control holds: its text; for a list box the selected line.
   std::wstring Text(HWND control) const;
   std::vector<std::wstring> Items(HWND listOrCombo) const;
   bool Checked(HWND button) const;
+  // A report list's cells, row by row, and whether a row's check box is set.
+  std::vector<std::vector<std::wstring>> Rows(HWND listView, int columns) const;
+  bool RowChecked(HWND listView, int row) const;
   bool Visible(HWND control) const { return IsWindowVisible(control) != FALSE; }
   bool Enabled(HWND control) const { return IsWindowEnabled(control) != FALSE; }
 
@@ -57,6 +65,11 @@ class DialogDriver {
 // A visible top-level window of this process with the class (or any class
 // when empty) and, when given, the caption; waits for it up to the time.
 HWND WaitForDialog(const std::wstring& className, const std::wstring& caption = L"", int timeoutMs = 10000);
+// The same for a window of the process `pid` (the program under test).
+HWND WaitForWindowOf(DWORD pid, const std::wstring& className, const std::wstring& caption = L"",
+                     int timeoutMs = 10000);
+// The text of a message box's message, read before it is answered.
+std::wstring MessageText(HWND box);
 
 // Runs `script` on a second thread while `modal` runs a modal loop on this
 // one (a dialog of the test's own process); returns when both are done.

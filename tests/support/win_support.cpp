@@ -1,10 +1,10 @@
 #include "tests/support/win_support.h"
 
 #include <shellapi.h>
+#include <shlobj.h>
 #include <wincodec.h>
 
 #include <initializer_list>
-
 
 namespace pelvane_test {
 
@@ -117,6 +117,17 @@ bool WaitFor(const std::function<bool()>& condition, int timeoutMs) {
     if (static_cast<int>(GetTickCount() - start) > timeoutMs) return false;
     Sleep(50);
   }
+}
+
+bool WaitForHotkeyTaken(UINT modifiers, UINT virtualKey, int timeoutMs) {
+  constexpr int kProbeId = 0xBFF0;
+  return WaitFor(
+      [&] {
+        if (!RegisterHotKey(nullptr, kProbeId, modifiers, virtualKey)) return true;
+        UnregisterHotKey(nullptr, kProbeId);
+        return false;
+      },
+      timeoutMs);
 }
 
 Child::Child(Child&& other) noexcept : process_(other.process_), pid_(other.pid_) {
@@ -273,6 +284,21 @@ void Click(int x, int y, bool right) {
   Sleep(50);
 }
 
+void TypeText(const std::wstring& text) {
+  std::vector<INPUT> in;
+  for (wchar_t c : text) {
+    for (DWORD up : {0UL, static_cast<DWORD>(KEYEVENTF_KEYUP)}) {
+      INPUT i{};
+      i.type = INPUT_KEYBOARD;
+      i.ki.wScan = c;
+      i.ki.dwFlags = KEYEVENTF_UNICODE | up;
+      in.push_back(i);
+    }
+  }
+  if (!in.empty()) SendInput(static_cast<UINT>(in.size()), in.data(), sizeof(INPUT));
+  Sleep(100);
+}
+
 void PressKeys(const std::vector<WORD>& keys) {
   std::vector<INPUT> in;
   for (WORD k : keys) {
@@ -344,8 +370,8 @@ bool SaveScreenshot(const std::wstring& pngPath) {
       SUCCEEDED(encoder->CreateNewFrame(&frame, &options)) && SUCCEEDED(frame->Initialize(options)) &&
       SUCCEEDED(frame->SetSize(static_cast<UINT>(w), static_cast<UINT>(h))) &&
       SUCCEEDED(frame->SetPixelFormat(&format)) && IsEqualGUID(format, GUID_WICPixelFormat24bppBGR) &&
-      SUCCEEDED(frame->WritePixels(static_cast<UINT>(h), stride, stride * static_cast<UINT>(h),
-                                   static_cast<BYTE*>(bits))) &&
+      SUCCEEDED(
+          frame->WritePixels(static_cast<UINT>(h), stride, stride * static_cast<UINT>(h), static_cast<BYTE*>(bits))) &&
       SUCCEEDED(frame->Commit()) && SUCCEEDED(encoder->Commit())) {
     ok = true;
   }
@@ -372,6 +398,46 @@ std::vector<std::string> ReadLogLines(const std::wstring& path) {
     pos = end + 1;
   }
   return lines;
+}
+
+// Writes a shortcut to `target` with the shell's own shortcut object.
+bool SaveShortcut(const std::wstring& link, const std::wstring& target) {
+  IShellLinkW* shellLink = nullptr;
+  if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                              reinterpret_cast<void**>(&shellLink)))) {
+    return false;
+  }
+  IPersistFile* file = nullptr;
+  bool ok = SUCCEEDED(shellLink->SetPath(target.c_str())) &&
+            SUCCEEDED(shellLink->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file))) &&
+            SUCCEEDED(file->Save(link.c_str(), TRUE));
+  if (file) file->Release();
+  shellLink->Release();
+  return ok;
+}
+
+// The shell's own data object for a file, as a drag from the file manager offers it.
+IDataObject* ShellDataObject(const std::wstring& folderPath, const std::wstring& name) {
+  IShellFolder* desktop = nullptr;
+  if (FAILED(SHGetDesktopFolder(&desktop))) return nullptr;
+  PIDLIST_RELATIVE folderId = nullptr;
+  IShellFolder* folder = nullptr;
+  IDataObject* data = nullptr;
+  std::wstring path = folderPath;
+  if (SUCCEEDED(desktop->ParseDisplayName(nullptr, nullptr, path.data(), nullptr, &folderId, nullptr)) &&
+      SUCCEEDED(desktop->BindToObject(folderId, nullptr, IID_IShellFolder, reinterpret_cast<void**>(&folder)))) {
+    std::wstring child = name;
+    PIDLIST_RELATIVE childId = nullptr;
+    if (SUCCEEDED(folder->ParseDisplayName(nullptr, nullptr, child.data(), nullptr, &childId, nullptr))) {
+      PCUITEMID_CHILD items[] = {reinterpret_cast<PCUITEMID_CHILD>(childId)};
+      folder->GetUIObjectOf(nullptr, 1, items, IID_IDataObject, nullptr, reinterpret_cast<void**>(&data));
+      CoTaskMemFree(childId);
+    }
+    folder->Release();
+  }
+  if (folderId) CoTaskMemFree(folderId);
+  desktop->Release();
+  return data;
 }
 
 }  // namespace pelvane_test

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <windows.h>
+// After windows.h, which it needs.
+#include <objidl.h>
 
 #include <functional>
 #include <map>
@@ -38,6 +40,10 @@ std::string FromCp936(const std::string& bytes);
 // Polls `condition` every 50 ms until it holds or the time is up.
 bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 10000);
 
+// Waits until another program holds the hotkey (this process can no longer
+// register it): the program registers its hotkeys after its first paint.
+bool WaitForHotkeyTaken(UINT modifiers, UINT virtualKey, int timeoutMs = 10000);
+
 // A started program; ended (if still running) when the object goes.
 class Child {
  public:
@@ -72,9 +78,17 @@ std::wstring WindowText(HWND hwnd);
 void MoveMouse(int x, int y);
 void Click(int x, int y, bool right = false);
 void PressKeys(const std::vector<WORD>& keys);  // all down in order, then up in reverse
+// Types the text into whatever has the keyboard focus.
+void TypeText(const std::wstring& text);
 
 // Screen coordinates of a non-client part (HTCLOSE, HTCAPTION...) of a window.
 bool FindNonClientPoint(HWND hwnd, LRESULT hit, POINT& where);
+
+// Writes a shortcut to `target` with the shell's own shortcut object.
+bool SaveShortcut(const std::wstring& link, const std::wstring& target);
+// The shell's own data object for a file, as a drag from the file manager
+// offers it; null when there is none. The caller releases it.
+IDataObject* ShellDataObject(const std::wstring& folderPath, const std::wstring& name);
 
 // The whole screen as a PNG file.
 bool SaveScreenshot(const std::wstring& pngPath);

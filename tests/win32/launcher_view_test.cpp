@@ -36,22 +36,6 @@ TEST(ShellIcon, FilesAndFoldersHaveIconsWebAddressesAndMissingPathsNone) {
   EXPECT_FALSE(win32::LoadShellIcon(Narrow(folder / L"missing.exe")));
 }
 
-// Writes a shortcut to `target` with the shell's own shortcut object.
-bool SaveShortcut(const std::wstring& link, const std::wstring& target) {
-  IShellLinkW* shellLink = nullptr;
-  if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
-                              reinterpret_cast<void**>(&shellLink)))) {
-    return false;
-  }
-  IPersistFile* file = nullptr;
-  bool ok = SUCCEEDED(shellLink->SetPath(target.c_str())) &&
-            SUCCEEDED(shellLink->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file))) &&
-            SUCCEEDED(file->Save(link.c_str(), TRUE));
-  if (file) file->Release();
-  shellLink->Release();
-  return ok;
-}
-
 TEST(ShellLinks, ShortcutsAndInternetShortcutsAreResolved) {
   OleInitialize(nullptr);
   TempFolder folder(L"pelvane-links");
@@ -66,30 +50,6 @@ TEST(ShellLinks, ShortcutsAndInternetShortcutsAreResolved) {
   EXPECT_EQ(links.Target(Narrow(folder / L"broken.lnk")), "");
   EXPECT_EQ(links.Target(Narrow(folder / L"missing.lnk")), "");
   EXPECT_EQ(links.Target(""), "");
-}
-
-// The shell's own data object for a file, as a drag from the file manager offers it.
-IDataObject* ShellDataObject(const std::wstring& folderPath, const std::wstring& name) {
-  IShellFolder* desktop = nullptr;
-  if (FAILED(SHGetDesktopFolder(&desktop))) return nullptr;
-  PIDLIST_RELATIVE folderId = nullptr;
-  IShellFolder* folder = nullptr;
-  IDataObject* data = nullptr;
-  std::wstring path = folderPath;
-  if (SUCCEEDED(desktop->ParseDisplayName(nullptr, nullptr, path.data(), nullptr, &folderId, nullptr)) &&
-      SUCCEEDED(desktop->BindToObject(folderId, nullptr, IID_IShellFolder, reinterpret_cast<void**>(&folder)))) {
-    std::wstring child = name;
-    PIDLIST_RELATIVE childId = nullptr;
-    if (SUCCEEDED(folder->ParseDisplayName(nullptr, nullptr, child.data(), nullptr, &childId, nullptr))) {
-      PCUITEMID_CHILD items[] = {reinterpret_cast<PCUITEMID_CHILD>(childId)};
-      folder->GetUIObjectOf(nullptr, 1, items, IID_IDataObject, nullptr, reinterpret_cast<void**>(&data));
-      CoTaskMemFree(childId);
-    }
-    folder->Release();
-  }
-  if (folderId) CoTaskMemFree(folderId);
-  desktop->Release();
-  return data;
 }
 
 class QuietProcess : public platform::Process {

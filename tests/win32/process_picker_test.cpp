@@ -29,18 +29,18 @@ TEST(ProcessPickerWindow, DoubleClickedNameGoesBackWithItsCase) {
   PickerRig rig;
   EXPECT_EQ(WindowText(rig.window.Handle()), L"选择进程");
   std::optional<std::string> picked;
-  DriveWhile([&] { picked = rig.picker.Pick(); },
-             [&] {
-               DialogDriver dialog(WaitForDialog(win32::kPickerClass, L"选择进程"));
-               HWND list = dialog.Control(win32::kPickerListId);
-               ASSERT_NE(list, nullptr);
-               EXPECT_EQ(dialog.Items(list),
-                         (std::vector<std::wstring>{L"[System Process]", L"Note.exe", L"explorer.exe"}));
-               if (const char* folder = std::getenv("PELVANE_SCREENSHOTS")) {
-                 SaveScreenshot(HostPathToWindows(folder) + L"\\tasks-process-picker.png");
-               }
-               dialog.DoubleClickItem(list, 1);
-             });
+  DriveWhile(
+      [&] { picked = rig.picker.Pick(); },
+      [&] {
+        DialogDriver dialog(WaitForDialog(win32::kPickerClass, L"选择进程"));
+        HWND list = dialog.Control(win32::kPickerListId);
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(dialog.Items(list), (std::vector<std::wstring>{L"[System Process]", L"Note.exe", L"explorer.exe"}));
+        if (const char* folder = std::getenv("PELVANE_SCREENSHOTS")) {
+          SaveScreenshot(HostPathToWindows(folder) + L"\\tasks-process-picker.png");
+        }
+        dialog.DoubleClickItem(list, 1);
+      });
   EXPECT_FALSE(rig.window.IsOpen());
   EXPECT_EQ(picked, "Note.exe");
 }

@@ -247,5 +247,28 @@ TEST(MediaPlayerWin32, PlaysAFileItsCountOfTimesAndStops) {
   EXPECT_FALSE(player.Playing());
 }
 
+TEST(MediaPlayerWin32, APausedPlayWaitsAndGoesOnWhenResumed) {
+  pelvane_test::TempFolder dir;
+  pelvane_test::WriteBytes(dir / L"beep.wav", SilentWave(300));
+  ASSERT_GT(waveOutGetNumDevs(), 0u) << "no audio output device";
+  win32::MediaPlayer player;
+  const auto pumpUntilDone = [&](int ms) {
+    return pelvane_test::WaitFor(
+        [&] {
+          MSG msg;
+          while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+          return !player.Playing();
+        },
+        ms);
+  };
+  player.Play(pelvane_test::Narrow(dir / L"beep.wav"), -1, 1);
+  player.Pause();
+  player.SetVolume(-1500);
+  // Paused, a play of 300 ms does not end.
+  EXPECT_FALSE(pumpUntilDone(1500));
+  player.Resume();
+  EXPECT_TRUE(pumpUntilDone(10000));
+}
+
 }  // namespace
 }  // namespace pelvane

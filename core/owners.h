@@ -1,7 +1,6 @@
 // The concerns that other parts of the program call into, one small
 // interface each. Every concern has exactly one owner, created once by the
-// program object; callers take the owners they need. A concern whose part
-// is not built yet is served by its null owner (shell/null_owners.h).
+// program object; callers take the owners they need.
 #pragma once
 
 #include <optional>
@@ -99,8 +98,8 @@ class SettingsDialog {
 class HotkeyFrame {
  public:
   virtual ~HotkeyFrame() = default;
-  // Whether there is a frame to show; 热键设置 opens nothing without one.
-  virtual bool Available() const = 0;
+  // The dialog the frame closes when it saves or cancels.
+  virtual void AttachDialog(SettingsDialog& dialog) = 0;
   // Part of every loading of the dialog, whichever frame opens.
   virtual void OnDialogLoad() = 0;
   // The dialog opens on this frame, prefilled from the icon.

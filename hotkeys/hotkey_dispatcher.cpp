@@ -59,6 +59,7 @@ void HotkeyDispatcher::RegisterAllHotkeys() {
     s_.hotkeys.Unregister(*it);
     it = registered_.erase(it);
   }
+  refused_.erase(refused_.upper_bound(count), refused_.end());
   for (int i = 1; i <= count; ++i) {
     const std::string modifiers =
         s_.settings.ReadIniValue(hotkey_keys::kSection, HotkeyKey(i, hotkey_keys::kModifiers));
@@ -86,8 +87,10 @@ bool HotkeyDispatcher::SetHotkey(int id, std::string_view text, std::string_view
     s_.hotkeys.Unregister(id);
     if (*code >= 0 && s_.hotkeys.Register(id, ModifierFlags(modifiers), *code)) {
       registered_.insert(id);
+      refused_.erase(id);
     } else {
       registered_.erase(id);
+      refused_.insert(id);
     }
   } else if (command == kSetHotkeyDel) {
     installed_ = false;
@@ -100,6 +103,20 @@ bool HotkeyDispatcher::SetHotkey(int id, std::string_view text, std::string_view
 void HotkeyDispatcher::ReleaseAll() {
   for (int id : registered_) s_.hotkeys.Unregister(id);
   registered_.clear();
+  refused_.clear();
+}
+
+bool HotkeyDispatcher::ReleaseForCapture() {
+  const bool held = !registered_.empty();
+  for (int id : registered_) s_.hotkeys.Unregister(id);
+  registered_.clear();
+  return held;
+}
+
+void HotkeyDispatcher::Release(int id) {
+  s_.hotkeys.Unregister(id);
+  registered_.erase(id);
+  refused_.erase(id);
 }
 
 void HotkeyDispatcher::OnHotkey(int id) {

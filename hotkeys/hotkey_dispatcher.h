@@ -70,6 +70,17 @@ class HotkeyDispatcher final : public HotkeyStartup {
   // False when the key code is not a number.
   bool SetHotkey(int id, std::string_view text, std::string_view command);
 
+  // Whether the system refused id's combination the last time it was
+  // registered (another program holds it, or the key is invalid).
+  bool Refused(int id) const { return refused_.count(id) > 0; }
+  // Releases what id holds, for a record that is deleted or renumbered.
+  void Release(int id);
+  // Releases every combination for a while, so that pressing one reaches
+  // the window in front (the hotkey page's key box) instead of its action;
+  // what was refused stays known. False when nothing was held. The next
+  // registration pass takes them again.
+  bool ReleaseForCapture();
+
   // Whether presses are dispatched (between the first registration and the
   // disable step).
   bool Installed() const { return installed_; }
@@ -106,6 +117,7 @@ class HotkeyDispatcher final : public HotkeyStartup {
   platform::WindowId lastTopMost_ = 0;
   bool topMost_ = false;
   std::set<int> registered_;  // ids holding a combination now
+  std::set<int> refused_;     // ids whose last registration the system refused
 };
 
 }  // namespace pelvane

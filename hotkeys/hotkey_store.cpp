@@ -64,6 +64,14 @@ void HotkeyStore::Update(int n, const HotkeyRecord& r) {
   Put(n, kCombination, r.combination);
 }
 
+void HotkeyStore::Replace(int n, const HotkeyRecord& r, int listPosition) {
+  Update(n, r);
+  auto mark = [&](std::string_view field, bool set) { set ? Put(n, field, "1") : Remove(n, field); };
+  mark(kEndMark, listPosition == kEndProcessPosition);
+  mark(kTypingMark, listPosition == kTypeTextPosition);
+  if (listPosition == kSuspendPosition) settings_.WriteIniValue(kSection, kSuspendRecord, std::to_string(n));
+}
+
 void HotkeyStore::Delete(int k) {
   SettingsBatch batch(settings_);
   const int all = Count();

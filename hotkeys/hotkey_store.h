@@ -41,6 +41,10 @@ class HotkeyStore {
   // the new record number.
   int Add(const HotkeyRecord& record, int listPosition);
   void Update(int n, const HotkeyRecord& record);
+  // Record n takes the fields of a new record, and its marks follow the
+  // list position as an add's would (a mark it had and the position does
+  // not give is removed).
+  void Replace(int n, const HotkeyRecord& record, int listPosition);
   // Moves the last record into the freed number. Numbers outside 1..ALL
   // are ignored.
   void Delete(int n);

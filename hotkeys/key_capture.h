@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 namespace pelvane {
 
@@ -12,6 +13,13 @@ class KeyCapture {
   void KeyDown(int code, int mask);
   void KeyUp(int code, int mask);
   void Reset() { *this = KeyCapture(); }
+  // The three results as a record had them (a record loaded into the
+  // hotkey box); what is held and the last key's name stay as they were.
+  void SetResults(std::string combination, std::string modifiers, std::string keyCode) {
+    combination_ = std::move(combination);
+    modifiers_ = std::move(modifiers);
+    keyCode_ = std::move(keyCode);
+  }
 
   const std::string& CombinationText() const { return combination_; }
   const std::string& StoredModifiers() const { return modifiers_; }

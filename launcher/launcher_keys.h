@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/slots.h"
+#include "platform/dialogs.h"
 
 namespace pelvane::launcher {
 
@@ -26,7 +27,7 @@ inline constexpr std::string_view kClickSound = "Run.wav";
 inline constexpr std::string_view kWebIcon = "ico\\1.ico";
 inline constexpr std::string_view kShortcutExtension = "lnk";
 inline constexpr std::string_view kInternetShortcutExtension = "url";
-inline constexpr std::string_view kQuestionTitle = "提示 ";
+inline constexpr std::string_view kQuestionTitle = platform::kQuestionTitle;
 inline constexpr std::string_view kReplaceQuestionStart = "是否替换 ";
 inline constexpr std::string_view kReplaceQuestionEnd = " 图标";
 // Shown on the grid while the group shown has no icon.

@@ -11,6 +11,8 @@ namespace pelvane::platform {
 
 // The title of a box that has none of its own.
 inline constexpr char kDefaultTitle[] = "Pelvane";
+// The title of every Yes/No question (with its trailing space).
+inline constexpr char kQuestionTitle[] = "提示 ";
 
 enum class MessageIcon { Information, Exclamation, Error };
 

@@ -33,7 +33,7 @@ void SettingsDialogOwner::OpenGroupManagement() {
 }
 
 void SettingsDialogOwner::OpenHotkeys(const IconPrefill& pressedIcon) {
-  if (p_.window.IsOpen() || !p_.hotkeys.Available()) return;
+  if (p_.window.IsOpen()) return;
   Load();
   p_.hotkeys.Open(pressedIcon);
   Show(SettingsFrame::Hotkeys);

@@ -45,7 +45,10 @@ struct SettingsDialogParts {
 
 class SettingsDialogOwner final : public SettingsDialog {
  public:
-  explicit SettingsDialogOwner(const SettingsDialogParts& parts) : p_(parts) { p_.icons.AttachDialog(*this); }
+  explicit SettingsDialogOwner(const SettingsDialogParts& parts) : p_(parts) {
+    p_.icons.AttachDialog(*this);
+    p_.hotkeys.AttachDialog(*this);
+  }
   ~SettingsDialogOwner() override;
   SettingsDialogOwner(const SettingsDialogOwner&) = delete;
   SettingsDialogOwner& operator=(const SettingsDialogOwner&) = delete;

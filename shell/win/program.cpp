@@ -31,7 +31,9 @@ Program::Program()
                   PropertiesTargets{appearance_, tray_, placement_, taskEditor_, hotkeys_, launcher_}),
       groups_(launcher::GroupManagerServices{settings_, fs_, dialogs_, timers_, process_}, groupView_, launcher_),
       icons_(launcher::IconPropertiesServices{settings_, fs_, dialogs_, process_}, iconView_, launcher_, placement_),
-      settingsDialog_(SettingsDialogParts{settingsWindow_, properties_, groups_, icons_, hotkeyFrame_, launcher_,
+      hotkeyPage_(HotkeyPageServices{settings_, fs_, dialogs_, timers_}, hotkeyView_,
+                  HotkeyPageTargets{hotkeys_, processPicker_, placement_}),
+      settingsDialog_(SettingsDialogParts{settingsWindow_, properties_, groups_, icons_, hotkeyPage_, launcher_,
                                           placement_, timers_, process_}),
       hotkeys_(HotkeyServices{settings_, timers_, globalHotkeys_, input_, desktop_, windowManager_, shell_, fs_,
                               processes_, runFlags_},
@@ -80,9 +82,11 @@ bool Program::Start() {
   propertiesView_.Attach(&properties_);
   groupView_.Attach(&groups_);
   iconView_.Attach(&icons_);
+  hotkeyView_.Attach(&hotkeyPage_);
   settingsWindow_.AttachFrame(SettingsFrame::Properties, propertiesView_);
   settingsWindow_.AttachFrame(SettingsFrame::Groups, groupView_);
   settingsWindow_.AttachFrame(SettingsFrame::IconProperties, iconView_);
+  settingsWindow_.AttachFrame(SettingsFrame::Hotkeys, hotkeyView_);
   settingsWindow_.Create(panel_.Handle(), settingsDialog_);
   timers_.StartOnce(kGroupButtonsDelayMs, [this] { launcher_.RefreshGroupButtons(); });
   const StartupParts parts{panel_,    taskEditor_, appearance_, placement_,  tray_,

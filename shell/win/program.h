@@ -14,7 +14,9 @@
 #include "core/settings.h"
 #include "core/startup.h"
 #include "hotkeys/hotkey_dispatcher.h"
+#include "hotkeys/hotkey_page.h"
 #include "hotkeys/win/hotkey_filter.h"
+#include "hotkeys/win/hotkey_frame_window.h"
 #include "launcher/group_manager.h"
 #include "launcher/group_menu.h"
 #include "launcher/icon_properties.h"
@@ -31,7 +33,6 @@
 #include "platform/win32/shell_links_win32.h"
 #include "platform/win32/sound_win32.h"
 #include "platform/win32/task_services_win32.h"
-#include "shell/null_owners.h"
 #include "shell/panel_appearance.h"
 #include "shell/panel_placement.h"
 #include "shell/panel_resize.h"
@@ -81,8 +82,6 @@ class Program final {
   Dialogs dialogs_;
   // The task editor's message boxes and file dialogs, owned by its window.
   Dialogs editorDialogs_;
-  // Owners of the concerns whose windows are not built yet.
-  NullHotkeyFrame hotkeyFrame_;
   // Settings, start-up and exit.
   IniStore store_;
   Settings settings_;
@@ -113,9 +112,11 @@ class Program final {
   PropertiesFrameWindow propertiesView_;
   GroupFrameWindow groupView_;
   IconFrameWindow iconView_;
+  HotkeyFrameWindow hotkeyView_;
   PropertiesFrame properties_;
   launcher::GroupManager groups_;
   launcher::IconProperties icons_;
+  HotkeyPage hotkeyPage_;
   SettingsDialogOwner settingsDialog_;
   // Hotkeys.
   HotkeyDispatcher hotkeys_;

@@ -2,9 +2,14 @@
 // and driven with the real mouse and keyboard: the properties as the file
 // says them, group management, the group menu's rename, the icon
 // properties, and damaged group lists.
+#include <atomic>
 #include <map>
+#include <mutex>
+#include <thread>
 
 #include "core/ini_document.h"
+#include "hotkeys/hotkey_page.h"
+#include "hotkeys/win/hotkey_frame_window.h"
 #include "launcher/panel_layout.h"
 #include "launcher/win/group_frame_window.h"
 #include "launcher/win/icon_frame_window.h"
@@ -53,6 +58,7 @@ class SettingsDialogE2e : public PelvaneE2e {
   void OpenProperties(HWND panel) { PanelMenu(panel, kEmptyCell, 0, 2); }
   void OpenGroups(HWND panel) { PanelMenu(panel, kEmptyCell, 0, 3); }
   void OpenIconProperties(HWND panel, int cell) { PanelMenu(panel, cell, 5); }
+  void OpenHotkeys(HWND panel, int cell) { PanelMenu(panel, cell, 6); }
 
   // A visible window of the program with the class and, when given, the caption.
   HWND WaitForProgramWindow(const std::wstring& className, const std::wstring& caption = L"") {
@@ -348,6 +354,268 @@ TEST_F(SettingsDialogE2e, DamagedGroupListsOpenWithoutCrashOrLoss) {
     }
     Finish(panel);
   }
+}
+
+// A window on a thread of its own that takes typed characters as an
+// editor does, in front.
+// Whether a combination is free for a program to register.
+bool Free(UINT modifiers, UINT key) {
+  if (!RegisterHotKey(nullptr, 0x7777, modifiers, key)) return false;
+  UnregisterHotKey(nullptr, 0x7777);
+  return true;
+}
+
+class TypingTarget {
+ public:
+  TypingTarget() {
+    thread_ = std::thread([this] { Run(); });
+    WaitFor([this] { return window_.load() != nullptr; });
+  }
+  ~TypingTarget() {
+    if (HWND w = window_.load()) PostMessageW(w, WM_CLOSE, 0, 0);
+    thread_.join();
+  }
+  std::wstring Text() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return text_;
+  }
+  // A click into it, as a user brings an editor forward before typing.
+  // A window that has just closed may hand the front to its owner
+  // meanwhile; the user clicks again then.
+  bool Raise() {
+    RECT r{};
+    GetWindowRect(window_.load(), &r);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+      if (WaitFor([&] { return GetForegroundWindow() == window_.load(); }, 1500)) return true;
+    }
+    return false;
+  }
+  bool InFront() const {
+    return WaitFor([&] { return GetForegroundWindow() == window_.load(); }, 3000);
+  }
+
+ private:
+  static LRESULT CALLBACK Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    auto* self = reinterpret_cast<TypingTarget*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (msg == WM_CHAR && self) {
+      std::lock_guard<std::mutex> lock(self->mutex_);
+      self->text_ += static_cast<wchar_t>(wp);
+    }
+    if (msg == WM_DESTROY) PostQuitMessage(0);
+    return DefWindowProcW(hwnd, msg, wp, lp);
+  }
+  void Run() {
+    WNDCLASSW wc{};
+    wc.lpfnWndProc = &TypingTarget::Proc;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.lpszClassName = L"PelvaneTypedTextTarget";
+    RegisterClassW(&wc);
+    HWND w = CreateWindowExW(0, wc.lpszClassName, L"typing target", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 620, 80, 360, 120,
+                             nullptr, nullptr, wc.hInstance, nullptr);
+    SetWindowLongPtrW(w, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    SetForegroundWindow(w);
+    window_ = w;
+    MSG msg;
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+      TranslateMessage(&msg);
+      DispatchMessageW(&msg);
+    }
+  }
+  std::atomic<HWND> window_{nullptr};
+  mutable std::mutex mutex_;
+  std::wstring text_;
+  std::thread thread_;
+};
+
+TEST_F(SettingsDialogE2e, HotkeysMadeInTheDialogAnswerTheirCombinations) {
+  CreateDirectoryW((Folder() + L"\\tools").c_str(), nullptr);
+  const std::wstring marker = Folder() + L"\\tools\\marker.exe";
+  ASSERT_TRUE(CopyFileW(MarkerProgram().c_str(), marker.c_str(), FALSE));
+  WriteIni(std::string(kBase) + "[统计]\r\nb=1\r\n[组名]\r\n1=G\r\n[G]\r\n1=C:\\图标.exe\r\n1m=图标\r\ncount=1\r\n");
+  HWND panel = Start("G");
+  ASSERT_NE(panel, nullptr);
+  const std::string toolsRun = "cwd=" + Narrow(Folder() + L"\\tools") + "|args=";
+
+  // Opens 热键设置 from the menu of icon 1.
+  auto open = [&] {
+    // The menu's keys go to the panel, even after a window of this test.
+    SetForegroundWindow(panel);
+    WaitFor([&] { return GetForegroundWindow() == panel; }, 3000);
+    OpenHotkeys(panel, 1);
+    HWND dialog = WaitForSettings(L"热键设置");
+    EXPECT_NE(dialog, nullptr) << VisibleWindows();
+    DialogDriver d(dialog);
+    // The key box takes the keyboard 300 ms after opening.
+    HWND keyBox = d.Control(win32::kHotkeyKeyBoxId);
+    EXPECT_TRUE(WaitFor(
+        [&] {
+          GUITHREADINFO info{sizeof info};
+          return GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &info) && info.hwndFocus == keyBox;
+        },
+        3000));
+    return d;
+  };
+  // 程序: the marker chosen in the open-file dialog.
+  auto chooseMarker = [&](const DialogDriver& d) {
+    d.Click(d.Control(win32::kHotkeyProgramId));
+    HWND files = WaitForProgramWindow(L"#32770", L"添加程序");
+    ASSERT_NE(files, nullptr) << VisibleWindows();
+    DialogDriver(files).Press(VK_END);
+    TypeText(marker);
+    PressKeys({VK_RETURN});
+    ASSERT_TRUE(WaitFor([&] { return !IsWindow(files) || !IsWindowVisible(files); }, 5000));
+    EXPECT_TRUE(WaitFor([&] { return d.Text(d.Control(win32::kHotkeyPathId)) == marker; }, 3000));
+  };
+  // The combination pressed in the key box, as the box then shows it.
+  auto pressInKeyBox = [&](const DialogDriver& d, const std::vector<WORD>& keys, const std::wstring& shown) {
+    HWND keyBox = d.Control(win32::kHotkeyKeyBoxId);
+    d.Click(keyBox);
+    PressKeys(keys);
+    EXPECT_TRUE(WaitFor([&] { return d.Text(keyBox) == shown; }, 3000)) << Narrow(d.Text(keyBox));
+  };
+  auto save = [&](const DialogDriver& d) { d.Click(d.Control(win32::kHotkeySaveId)); };
+
+  // A program on Ctrl+Alt+K, started in its own folder.
+  {
+    DialogDriver d = open();
+    ASSERT_NE(d.Dialog(), nullptr);
+    EXPECT_EQ(d.Text(d.Control(win32::kHotkeyPathId)), L"C:\\图标.exe");
+    chooseMarker(d);
+    EXPECT_EQ(d.Text(d.Control(win32::kHotkeyNameId)), L"marker");
+    d.Replace(d.Control(win32::kHotkeyNameId), L"标记程序");
+    pressInKeyBox(d, {VK_CONTROL, VK_MENU, 'K'}, L"Alt + Ctrl + K");
+    Screenshot(L"e2e-hotkeys-program");
+    save(d);
+    ASSERT_TRUE(Closed(d.Dialog()));
+  }
+  EXPECT_EQ(IniValue("HOT", "ALL"), "1");
+  EXPECT_EQ(Widen(IniValue("HOT", "1p")), marker);
+  EXPECT_EQ(IniValue("HOT", "1v"), "标记程序");
+  EXPECT_EQ(IniValue("HOT", "1n"), "Alt + Ctrl + K");
+  EXPECT_EQ(IniValue("HOT", "1m"), "Ctrl+Alt");
+  EXPECT_EQ(IniValue("HOT", "1c"), "75");
+  PressKeys({VK_CONTROL, VK_MENU, 'K'});
+  ASSERT_TRUE(WaitFor([&] { return MarkerRuns().size() == 1; }));
+  EXPECT_EQ(MarkerRuns()[0], toolsRun);
+
+  // The same combination given a web address: asked, then replaced.
+  const std::string address = "http://example.test/热键页";
+  {
+    DialogDriver d = open();
+    ASSERT_NE(d.Dialog(), nullptr);
+    d.Click(d.Control(win32::kHotkeyWebId));
+    AnswerInput(L"添加网页", Widen(address));
+    EXPECT_TRUE(WaitFor([&] { return d.Text(d.Control(win32::kHotkeyPathId)) == Widen(address); }, 3000));
+    // Pressed in the key box, the program's own combination is not run.
+    pressInKeyBox(d, {VK_CONTROL, VK_MENU, 'K'}, L"Alt + Ctrl + K");
+    d.Type(d.Control(win32::kHotkeyNameId), L"网页");
+    save(d);
+    AnswerMessage(L"提示 ", L"e2e-hotkeys-replace");
+    ASSERT_TRUE(Closed(d.Dialog()));
+  }
+  EXPECT_EQ(MarkerRuns().size(), 1u);
+  EXPECT_EQ(IniValue("HOT", "ALL"), "1");
+  EXPECT_EQ(IniValue("HOT", "1p"), address);
+  EXPECT_EQ(IniValue("HOT", "1e"), "1");
+  PressKeys({VK_CONTROL, VK_MENU, 'K'});
+  ASSERT_TRUE(WaitFor([&] { return BrowserVisits() == std::vector<std::string>{address}; }))
+      << "the stub browser did not record the address";
+
+  // 粘贴文字 with Chinese text on Ctrl+Alt+Y.
+  const std::wstring text = L"你好，世界";
+  {
+    DialogDriver d = open();
+    ASSERT_NE(d.Dialog(), nullptr);
+    d.ChooseEntry(d.Control(win32::kHotkeyFunctionsId), kTypeTextPosition);
+    AnswerInput(L"粘贴文字", text);
+    EXPECT_TRUE(WaitFor([&] { return d.Text(d.Control(win32::kHotkeyPathId)) == text; }, 3000));
+    EXPECT_EQ(d.Text(d.Control(win32::kHotkeyNameId)), L"粘贴文字");
+    pressInKeyBox(d, {VK_CONTROL, VK_MENU, 'Y'}, L"Alt + Ctrl + Y");
+    Screenshot(L"e2e-hotkeys-type-text");
+    save(d);
+    ASSERT_TRUE(Closed(d.Dialog()));
+  }
+  EXPECT_EQ(IniValue("HOT", "2a"), "1");
+  EXPECT_EQ(Widen(IniValue("HOT", "2p")), text);
+  // Pelvane holds the combination: another program cannot take it.
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_FALSE(Free(MOD_CONTROL | MOD_ALT, 'Y')) << i;
+    Sleep(500);
+  }
+  TypingTarget editor;
+  ASSERT_TRUE(editor.Raise());
+  PressKeys({VK_CONTROL, VK_MENU, 'Y'});
+  EXPECT_TRUE(WaitFor([&] { return editor.Text() == text; })) << Narrow(editor.Text());
+
+  // A third record, then the middle one of three deleted.
+  {
+    DialogDriver d = open();
+    ASSERT_NE(d.Dialog(), nullptr);
+    chooseMarker(d);
+    pressInKeyBox(d, {VK_CONTROL, VK_MENU, 'M'}, L"Alt + Ctrl + M");
+    save(d);
+    ASSERT_TRUE(Closed(d.Dialog()));
+  }
+  ASSERT_EQ(IniValue("HOT", "ALL"), "3");
+  {
+    DialogDriver d = open();
+    ASSERT_NE(d.Dialog(), nullptr);
+    d.Click(d.Control(win32::kHotkeyManageId));
+    HWND list = d.Control(win32::kHotkeyListId);
+    ASSERT_TRUE(WaitFor([&] { return d.Visible(list); }, 3000));
+    EXPECT_EQ(d.Items(list), (std::vector<std::wstring>{L"网页", L"粘贴文字", L"marker"}));
+    d.ClickItem(list, 1);
+    EXPECT_TRUE(WaitFor([&] { return d.Text(d.Control(win32::kHotkeyKeyBoxId)) == L"Alt + Ctrl + Y"; }, 3000));
+    Screenshot(L"e2e-hotkeys-list");
+    d.Click(d.Control(win32::kHotkeyDeleteId));
+    AnswerMessage(L"提示 ", L"e2e-hotkeys-delete");
+    EXPECT_TRUE(WaitFor([&] { return d.Items(list) == std::vector<std::wstring>{L"网页", L"marker"}; }, 3000));
+    d.Click(d.ControlByText(L"取消"));
+    ASSERT_TRUE(Closed(d.Dialog()));
+  }
+  EXPECT_EQ(IniValue("HOT", "ALL"), "2");
+  EXPECT_EQ(IniValue("HOT", "2c"), "77");
+  EXPECT_EQ(IniValue("HOT", "3p"), "");
+  PressKeys({VK_CONTROL, VK_MENU, 'M'});
+  EXPECT_TRUE(WaitFor([&] { return MarkerRuns().size() == 2; }));
+  PressKeys({VK_CONTROL, VK_MENU, 'K'});
+  EXPECT_TRUE(WaitFor([&] { return BrowserVisits().size() == 2; }));
+  // The deleted record's combination is released; the others are held.
+  EXPECT_TRUE(Free(MOD_CONTROL | MOD_ALT, 'Y'));
+  EXPECT_FALSE(Free(MOD_CONTROL | MOD_ALT, 'K'));
+  EXPECT_FALSE(Free(MOD_CONTROL | MOD_ALT, 'M'));
+
+  // A combination another program takes first is told when saved and
+  // marked in the list; the record is kept.
+  {
+    DialogDriver d = open();
+    ASSERT_NE(d.Dialog(), nullptr);
+    chooseMarker(d);
+    pressInKeyBox(d, {VK_CONTROL, VK_MENU, 'H'}, L"Alt + Ctrl + H");
+    ASSERT_TRUE(RegisterHotKey(nullptr, 0x5A5A, MOD_CONTROL | MOD_ALT, 'H')) << "the helper could not take it";
+    save(d);
+    HWND box = WaitForProgramWindow(L"#32770", L"Pelvane");
+    ASSERT_NE(box, nullptr) << VisibleWindows();
+    EXPECT_NE(DialogDriver(box).ControlByText(Widen(TakenMessage("Alt + Ctrl + H"))), nullptr);
+    AnswerMessage(L"Pelvane", L"e2e-hotkeys-taken");
+    ASSERT_TRUE(Closed(d.Dialog()));
+  }
+  EXPECT_EQ(IniValue("HOT", "ALL"), "3");
+  EXPECT_EQ(Widen(IniValue("HOT", "3p")), marker);
+  {
+    DialogDriver d = open();
+    ASSERT_NE(d.Dialog(), nullptr);
+    d.Click(d.Control(win32::kHotkeyManageId));
+    HWND list = d.Control(win32::kHotkeyListId);
+    ASSERT_TRUE(WaitFor([&] { return d.Visible(list); }, 3000));
+    EXPECT_EQ(d.Items(list), (std::vector<std::wstring>{L"网页", L"marker", L"marker (已被占用)"}));
+    Screenshot(L"e2e-hotkeys-taken-list");
+    d.Press(VK_ESCAPE);
+    ASSERT_TRUE(Closed(d.Dialog()));
+  }
+  UnregisterHotKey(nullptr, 0x5A5A);
+  Finish(panel);
 }
 
 }  // namespace

@@ -10,11 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "core/process_picker.h"
 #include "hotkeys/hotkey_dispatcher.h"
+#include "hotkeys/hotkey_page.h"
+#include "hotkeys/key_names.h"
 #include "launcher/group_manager.h"
 #include "launcher/group_menu.h"
 #include "launcher/icon_properties.h"
-#include "shell/null_owners.h"
 #include "shell/properties_frame.h"
 #include "shell/settings_dialog.h"
 #include "tests/rigs/launcher_rig.h"
@@ -80,6 +82,48 @@ class FakeIconFrameView : public pelvane::launcher::IconFrameView {
   Box webMark, iconFile;
 };
 
+class FakeHotkeyPageView : public pelvane::HotkeyPageView, private LogWriter {
+ public:
+  explicit FakeHotkeyPageView(EventLog* log) : LogWriter(log) {}
+  void SetCaption(const std::string& c) override { caption = c; }
+  void SetKeyText(const std::string& t) override { keyText = t; }
+  void SetPath(const std::string& t) override { path = t; }
+  void SetName(const std::string& t) override { name = t; }
+  void EnablePath(bool e) override { pathEnabled = e; }
+  void EnableSave(bool e) override { saveEnabled = e; }
+  void SelectFunction(int p) override { function = p; }
+  void ShowManager(bool s) override { managerShown = s; }
+  void SetList(const std::vector<std::string>& l) override {
+    lines = l;
+    selected = -1;
+  }
+  void SelectLine(int i) override { selected = i; }
+  void EnableDelete(bool e) override { deleteEnabled = e; }
+  void Focus(pelvane::HotkeyField f) override {
+    static const char* const kNames[] = {"key box", "path box", "name box", "list"};
+    focus = f;
+    Log(std::string("focus ") + kNames[static_cast<int>(f)]);
+  }
+  std::string caption, keyText, path, name;
+  bool pathEnabled = false, saveEnabled = false, managerShown = false, deleteEnabled = false;
+  int function = -1, selected = -1;
+  std::vector<std::string> lines;
+  std::optional<pelvane::HotkeyField> focus;
+};
+
+// The process picker's window: the line the user double-clicks, or none.
+class FakePickerView : public pelvane::ProcessPickerView {
+ public:
+  void RunModal(const std::vector<std::string>& names) override {
+    shown = names;
+    if (line && picker) picker->OnDoubleClick(*line);
+  }
+  void Close() override {}
+  pelvane::ProcessPicker* picker = nullptr;
+  std::optional<int> line;
+  std::vector<std::string> shown;
+};
+
 // Runs `script` while "modal", as the user acting on the open dialog; a
 // dialog the script left open is closed as Esc would.
 class FakeSettingsWindow : public pelvane::SettingsWindowView, private LogWriter {
@@ -106,7 +150,10 @@ class FakeSettingsWindow : public pelvane::SettingsWindowView, private LogWriter
 };
 
 struct SettingsDialogRig : LauncherRig {
-  explicit SettingsDialogRig(const std::string& iniUtf8 = "") : LauncherRig(iniUtf8) { window.owner = &dialog; }
+  explicit SettingsDialogRig(const std::string& iniUtf8 = "") : LauncherRig(iniUtf8) {
+    window.owner = &dialog;
+    pickerView.picker = &picker;
+  }
 
   // Opens the frame and runs `script` while it is open.
   void OpenProperties(std::function<void()> script = {}) {
@@ -120,6 +167,26 @@ struct SettingsDialogRig : LauncherRig {
   void OpenIcon(std::function<void()> script = {}) {
     window.script = std::move(script);
     dialog.OpenIconProperties();
+  }
+  void OpenHotkeys(std::function<void()> script = {}, const pelvane::IconPrefill& icon = {}) {
+    window.script = std::move(script);
+    dialog.OpenHotkeys(icon);
+  }
+  // The user presses the keys down in order and lets them go in reverse,
+  // in the key box; `mask` follows the modifiers held.
+  void PressInKeyBox(const std::vector<int>& codes) {
+    int mask = 0;
+    auto bit = [](int code) {
+      return code == 16 ? pelvane::kMaskShift : code == 17 ? pelvane::kMaskCtrl : code == 18 ? pelvane::kMaskAlt : 0;
+    };
+    for (int code : codes) {
+      mask |= bit(code);
+      hotkeyPage.OnKeyDown(code, mask);
+    }
+    for (auto it = codes.rbegin(); it != codes.rend(); ++it) {
+      mask &= ~bit(*it);
+      hotkeyPage.OnKeyUp(*it, mask);
+    }
   }
 
   // The user clicks line `line` of the group list.
@@ -142,7 +209,11 @@ struct SettingsDialogRig : LauncherRig {
   FakeGroupFrameView groupView;
   FakeIconFrameView iconView;
   FakeSettingsWindow window{&log};
-  pelvane::NullHotkeyFrame hotkeyFrame;
+  FakeHotkeyPageView hotkeyView{&log};
+  FakePickerView pickerView;
+  pelvane::ProcessPicker picker{processes, pickerView};
+  pelvane::HotkeyPage hotkeyPage{pelvane::HotkeyPageServices{settings, fs, dialogs, timers}, hotkeyView,
+                                 pelvane::HotkeyPageTargets{dispatcher, picker, placement}};
   pelvane::PropertiesFrame properties{
       pelvane::PropertiesServices{settings, timers, dialogs, process}, propertiesView,
       pelvane::PropertiesTargets{appearance, tray, placement, taskEditor, dispatcher, panel}};
@@ -151,7 +222,7 @@ struct SettingsDialogRig : LauncherRig {
   pelvane::launcher::IconProperties icons{pelvane::launcher::IconPropertiesServices{settings, fs, dialogs, process},
                                           iconView, panel, placement};
   pelvane::SettingsDialogOwner dialog{
-      pelvane::SettingsDialogParts{window, properties, groups, icons, hotkeyFrame, panel, placement, timers, process}};
+      pelvane::SettingsDialogParts{window, properties, groups, icons, hotkeyPage, panel, placement, timers, process}};
 };
 
 }  // namespace pelvane_test

@@ -185,6 +185,14 @@ void DialogDriver::ClickItem(HWND list, int index) const { ClickListLine(list, i
 
 void DialogDriver::DoubleClickItem(HWND list, int index) const { ClickListLine(list, index, 2); }
 
+void DialogDriver::ChooseEntry(HWND combo, int index) const {
+  Click(combo);
+  WaitFor([&] { return SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0) != 0; }, 3000);
+  PressKeys({VK_HOME});
+  for (int i = 0; i < index; ++i) PressKeys({VK_DOWN});
+  PressKeys({VK_RETURN});
+}
+
 void DialogDriver::ChooseItem(HWND listOrCombo, int index) const {
   if (IsList(listOrCombo)) return ClickItem(listOrCombo, index);
   // Opens the drop-down list with a click on its arrow, then clicks the line.

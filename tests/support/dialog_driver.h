@@ -37,6 +37,9 @@ class DialogDriver {
   // A real click, or double click, on line `index` of a list box.
   void ClickItem(HWND list, int index) const;
   void DoubleClickItem(HWND list, int index) const;
+  // Picks entry `index` of a drop-down list as a user does with the
+  // keyboard: opened with a click, Home, the arrows, Enter.
+  void ChooseEntry(HWND combo, int index) const;
   // Chooses line `index` of a list box, or of a combo box's drop-down list,
   // with real clicks.
   void ChooseItem(HWND listOrCombo, int index) const;

@@ -298,9 +298,10 @@ TEST(SettingsDialog, ClosingStepsWhicheverFrameIsShown) {
   rig.dialog.Close();
   EXPECT_TRUE(rig.log.empty());
 
-  // There is no hotkey frame yet: 热键设置 opens nothing.
-  rig.dialog.OpenHotkeys({});
-  EXPECT_EQ(rig.window.runs, 1);
+  // 热键设置 opens its own frame the same way.
+  rig.OpenHotkeys();
+  EXPECT_EQ(rig.window.runs, 2);
+  EXPECT_EQ(rig.window.frame, SettingsFrame::Hotkeys);
 }
 
 // An empty group's cell 3 pressed on page 0.

@@ -5,14 +5,17 @@
 #include <gtest/gtest.h>
 #include <ole2.h>
 
+#include "core/process_picker.h"
+#include "hotkeys/hotkey_page.h"
+#include "hotkeys/win/hotkey_frame_window.h"
 #include "launcher/win/group_frame_window.h"
 #include "launcher/win/icon_frame_window.h"
 #include "platform/win32/dialogs_win32.h"
 #include "platform/win32/input_box.h"
-#include "shell/null_owners.h"
 #include "shell/settings_dialog.h"
 #include "shell/win/properties_frame_window.h"
 #include "shell/win/settings_window.h"
+#include "tasks/win/process_picker_window.h"
 #include "tests/rigs/launcher_rig.h"
 #include "tests/support/dialog_driver.h"
 #include "tests/support/win_support.h"
@@ -40,10 +43,14 @@ struct WindowRig : LauncherRig {
     propertiesView.Attach(&properties);
     groupView.Attach(&groups);
     iconView.Attach(&icons);
+    hotkeyView.Attach(&hotkeyPage);
     window.AttachFrame(SettingsFrame::Properties, propertiesView);
     window.AttachFrame(SettingsFrame::Groups, groupView);
     window.AttachFrame(SettingsFrame::IconProperties, iconView);
+    window.AttachFrame(SettingsFrame::Hotkeys, hotkeyView);
     EXPECT_TRUE(window.Create(panelWindow, dialog));
+    EXPECT_TRUE(pickerWindow.Create(panelWindow));
+    pickerWindow.Attach(&picker);
   }
   ~WindowRig() { DestroyWindow(panelWindow); }
 
@@ -61,16 +68,20 @@ struct WindowRig : LauncherRig {
   win32::PropertiesFrameWindow propertiesView;
   win32::GroupFrameWindow groupView;
   win32::IconFrameWindow iconView;
+  win32::HotkeyFrameWindow hotkeyView;
+  win32::ProcessPickerWindow pickerWindow;
   win32::SettingsWindow window;
-  NullHotkeyFrame hotkeyFrame;
+  ProcessPicker picker{processes, pickerWindow};
   PropertiesFrame properties{PropertiesServices{settings, timers, realDialogs, process}, propertiesView,
                              PropertiesTargets{appearance, tray, placement, taskEditor, dispatcher, panel}};
   launcher::GroupManager groups{launcher::GroupManagerServices{settings, fs, realDialogs, timers, process}, groupView,
                                 panel};
   launcher::IconProperties icons{launcher::IconPropertiesServices{settings, fs, realDialogs, process}, iconView, panel,
                                  placement};
+  HotkeyPage hotkeyPage{HotkeyPageServices{settings, fs, realDialogs, timers}, hotkeyView,
+                        HotkeyPageTargets{dispatcher, picker, placement}};
   SettingsDialogOwner dialog{
-      SettingsDialogParts{window, properties, groups, icons, hotkeyFrame, panel, placement, timers, process}};
+      SettingsDialogParts{window, properties, groups, icons, hotkeyPage, panel, placement, timers, process}};
 };
 
 HWND WaitForSettings(const std::wstring& caption = L"") { return WaitForDialog(win32::kSettingsClass, caption); }
@@ -247,6 +258,101 @@ TEST(SettingsWindow, IconFrameSavesWithEnterAndEachFrameClosesWithItsKeys) {
              });
   EXPECT_FALSE(rig.window.IsOpen());
   EXPECT_EQ(CountPrefix(rig.log, "edge watcher"), 4u);
+}
+
+TEST(SettingsWindow, HotkeyFrameTakesKeyPressesTargetsAndTheList) {
+  WindowRig rig(
+      "[TOLV]\r\nts=0\r\nyj=1\r\n[HOT]\r\nALL=1\r\n1v=甲\r\n1n=Ctrl + A\r\n1m=Ctrl\r\n1c=65\r\n"
+      "1p=C:\\a.exe\r\n");
+  rig.processes.running = {{7, "Note.exe"}, {8, "calc.exe"}};
+  DriveWhile(
+      [&] {
+        rig.dialog.OpenHotkeys({"C:\\图标.exe", "图标", ""});
+      },
+      [&] {
+        DialogDriver d(WaitForSettings(L"热键设置"));
+        ASSERT_NE(d.Dialog(), nullptr);
+        HWND keyBox = d.Control(win32::kHotkeyKeyBoxId);
+        HWND path = d.Control(win32::kHotkeyPathId);
+        EXPECT_EQ(d.Text(path), L"C:\\图标.exe");
+        EXPECT_EQ(d.Text(d.Control(win32::kHotkeyNameId)), L"图标");
+        EXPECT_FALSE(d.Enabled(path));
+        EXPECT_FALSE(d.Enabled(d.Control(win32::kHotkeySaveId)));
+        EXPECT_FALSE(d.Visible(d.Control(win32::kHotkeyListId)));
+        // The key box has the focus 300 ms after opening.
+        rig.timers.Advance(kKeyBoxFocusDelayMs);
+
+        // Typing gives no text; a combination shows its name.
+        d.Click(keyBox);
+        PressKeys({'X'});
+        EXPECT_TRUE(WaitFor([&] { return d.Text(keyBox) == L"X"; }, 3000));
+        PressKeys({VK_CONTROL, VK_MENU, 'K'});
+        EXPECT_TRUE(WaitFor([&] { return d.Text(keyBox) == L"Alt + Ctrl + K"; }, 3000));
+        PressKeys({VK_SHIFT});  // a modifier alone is wiped on release
+        EXPECT_TRUE(WaitFor([&] { return d.Text(keyBox).empty(); }, 3000));
+        PressKeys({VK_CONTROL, VK_MENU, 'K'});
+        EXPECT_TRUE(WaitFor([&] { return d.Text(keyBox) == L"Alt + Ctrl + K"; }, 3000));
+        EXPECT_TRUE(d.Enabled(d.Control(win32::kHotkeySaveId)));
+        Shot(L"settings-hotkeys");
+
+        // 结束进程 takes its process from the picker.
+        d.ChooseEntry(d.Control(win32::kHotkeyFunctionsId), kEndProcessPosition);
+        HWND pickerWindow = WaitForDialog(win32::kPickerClass);
+        ASSERT_NE(pickerWindow, nullptr);
+        DialogDriver picker(pickerWindow);
+        Shot(L"settings-hotkeys-picker");
+        picker.DoubleClickItem(picker.Control(win32::kPickerListId), 0);
+        EXPECT_TRUE(WaitFor([&] { return d.Text(path) == L"Note.exe"; }, 3000));
+        EXPECT_EQ(d.Text(d.Control(win32::kHotkeyNameId)), L"结束进程");
+        EXPECT_EQ(d.Text(keyBox), L"");
+        EXPECT_EQ(d.Text(d.Control(win32::kHotkeyFunctionsId)), L"结束进程");
+
+        // A save without a combination is refused.
+        d.Click(d.Control(win32::kHotkeySaveId));
+        AnswerMessage(L"Pelvane", L"settings-hotkeys-no-key");
+        EXPECT_TRUE(rig.window.IsOpen());
+        d.Click(keyBox);
+        PressKeys({VK_CONTROL, VK_SHIFT, VK_F5});
+        EXPECT_TRUE(WaitFor([&] { return d.Text(keyBox) == L"Shift + Ctrl + F5"; }, 3000));
+        d.Click(d.Control(win32::kHotkeySaveId));
+      });
+  EXPECT_FALSE(rig.window.IsOpen());
+  EXPECT_EQ(rig.Value("HOT", "ALL"), "2");
+  EXPECT_EQ(rig.Value("HOT", "2p"), "Note.exe");
+  EXPECT_EQ(rig.Value("HOT", "2b"), "1");
+  EXPECT_EQ(rig.Value("HOT", "2m"), "Ctrl+Shift");
+  EXPECT_EQ(rig.Value("HOT", "2c"), "116");
+  EXPECT_EQ(rig.hotkeys.IdFor(6, 116), 2);
+
+  // The list: the first record chosen, a hand-typed path saved over it,
+  // then the second deleted.
+  DriveWhile([&] { rig.dialog.OpenHotkeys({}); },
+             [&] {
+               DialogDriver d(WaitForSettings(L"热键设置"));
+               ASSERT_NE(d.Dialog(), nullptr);
+               d.Click(d.Control(win32::kHotkeyManageId));
+               HWND list = d.Control(win32::kHotkeyListId);
+               ASSERT_TRUE(WaitFor([&] { return d.Visible(list); }, 3000));
+               EXPECT_EQ(d.Items(list), (std::vector<std::wstring>{L"甲", L"结束进程"}));
+               EXPECT_EQ(d.Text(d.Control(win32::kHotkeyKeyBoxId)), L"Ctrl + A");
+               d.ClickItem(list, 1);
+               EXPECT_TRUE(WaitFor([&] { return d.Text(d.Control(win32::kHotkeyPathId)) == L"Note.exe"; }, 3000));
+               Shot(L"settings-hotkeys-list");
+               d.Click(d.Control(win32::kHotkeyDeleteId));
+               AnswerMessage(L"提示 ", L"settings-hotkeys-delete");
+               EXPECT_TRUE(WaitFor([&] { return d.Items(list) == std::vector<std::wstring>{L"甲"}; }, 3000));
+               d.Click(d.Control(win32::kHotkeyTypePathId));
+               HWND path = d.Control(win32::kHotkeyPathId);
+               EXPECT_TRUE(WaitFor([&] { return d.Enabled(path); }, 3000));
+               d.Replace(path, L"D:\\新\\b.exe");
+               d.Click(d.Control(win32::kHotkeySaveId));
+             });
+  EXPECT_EQ(rig.Value("HOT", "ALL"), "1");
+  EXPECT_EQ(rig.Value("HOT", "1p"), "D:\\新\\b.exe");
+  EXPECT_EQ(rig.Value("HOT", "1n"), "Ctrl + A");
+  EXPECT_EQ(rig.Value("HOT", "2p"), "");
+  EXPECT_EQ(rig.hotkeys.registered.size(), 1u);
+  EXPECT_EQ(rig.hotkeys.IdFor(2, 65), 1);
 }
 
 }  // namespace

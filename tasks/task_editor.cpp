@@ -152,9 +152,9 @@ void TaskEditorPresenter::SetFlag(C box, bool on) {
 // Every control shows what the draft holds, and what depends on a box
 // shows while that box is set.
 void TaskEditorPresenter::ShowDraft() {
-  for (const auto& spec : EditorLayout()) {
-    if (const std::string* text = TextOf(spec.id)) view_.SetText(spec.id, *text);
-    if (const bool* flag = FlagOf(spec.id)) view_.SetChecked(spec.id, *flag);
+  for (const auto& entry : EditorLayout()) {
+    if (const std::string* text = TextOf(entry.id)) view_.SetText(entry.id, *text);
+    if (const bool* flag = FlagOf(entry.id)) view_.SetChecked(entry.id, *flag);
   }
   view_.ShowPathIcon(draft_.path);
   ShowKind();

@@ -11,7 +11,7 @@ using K = ControlKind;
 // A place given in pixels at 96 dpi, in twips.
 constexpr TwipRect P(int x, int y, int w, int h) { return {x * 15, y * 15, w * 15, h * 15}; }
 
-constexpr ControlSpec kLayout[] = {
+constexpr ControlEntry kLayout[] = {
     {C::Frame, K::Frame, "计划任务", C::None, P(6, 2, 604, 396)},
     {C::EditorPage, K::Group, "", C::Frame, P(6, 2, 604, 396)},
     {C::ListPage, K::Group, "", C::Frame, P(6, 2, 604, 396), false},
@@ -149,8 +149,8 @@ static_assert(InOrder(), "the layout lists the controls in order, each after its
 
 }  // namespace
 
-std::span<const ControlSpec> EditorLayout() { return kLayout; }
+std::span<const ControlEntry> EditorLayout() { return kLayout; }
 
-const ControlSpec& SpecOf(EditorControl id) { return kLayout[static_cast<std::size_t>(id)]; }
+const ControlEntry& EntryOf(EditorControl id) { return kLayout[static_cast<std::size_t>(id)]; }
 
 }  // namespace pelvane

@@ -156,7 +156,7 @@ enum class ControlKind {
   TaskTable  // the report list with a check box per row
 };
 
-struct ControlSpec {
+struct ControlEntry {
   EditorControl id;
   ControlKind kind;
   std::string_view caption;
@@ -169,8 +169,8 @@ struct ControlSpec {
 inline constexpr int kEditorInnerWidth = 616 * 15, kEditorInnerHeight = 404 * 15;
 
 // Every control, each after the frame or group it shows in.
-std::span<const ControlSpec> EditorLayout();
-const ControlSpec& SpecOf(EditorControl id);
+std::span<const ControlEntry> EditorLayout();
+const ControlEntry& EntryOf(EditorControl id);
 
 // The entries of the lists.
 inline constexpr std::string_view kWindowStyles[] = {"常规窗口", "最小化", "最大化", "隐藏窗口"};

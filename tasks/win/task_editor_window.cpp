@@ -73,9 +73,9 @@ void TaskEditorWindow::MakeControls() {
   underlined.lfUnderline = TRUE;
   linkFont_.reset(CreateFontIndirectW(&underlined));
   pathBrush_.reset(CreateSolidBrush(kPathBackground));
-  for (const ControlSpec& spec : EditorLayout()) {
-    own_[Index(spec.id)] = spec.visible;
-    if (spec.kind != K::Group) controls_[Index(spec.id)] = MakeControl(spec);
+  for (const ControlEntry& entry : EditorLayout()) {
+    own_[Index(entry.id)] = entry.visible;
+    if (entry.kind != K::Group) controls_[Index(entry.id)] = MakeControl(entry);
   }
   // The path box shows its own text as its tooltip.
   tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, 0, 0, 0,
@@ -90,52 +90,53 @@ void TaskEditorWindow::MakeControls() {
   ApplyVisibility();
 }
 
-HWND TaskEditorWindow::MakeControl(const ControlSpec& spec) {
-  const int x = TwipsToPixels(spec.place.left), y = TwipsToPixels(spec.place.top);
-  const int w = TwipsToPixels(spec.place.width), h = TwipsToPixels(spec.place.height);
-  const int id = EditorControlId(spec.id);
+HWND TaskEditorWindow::MakeControl(const ControlEntry& entry) {
+  const int x = TwipsToPixels(entry.place.left), y = TwipsToPixels(entry.place.top);
+  const int w = TwipsToPixels(entry.place.width), h = TwipsToPixels(entry.place.height);
+  const int id = EditorControlId(entry.id);
   const DWORD tab = WS_TABSTOP;
   HWND control = nullptr;
-  switch (spec.kind) {
+  switch (entry.kind) {
     case K::Group:
       return nullptr;
     case K::Frame:
-      control = AddControl(L"BUTTON", spec.caption, BS_GROUPBOX, x, y, w, h, id);
+      control = AddControl(L"BUTTON", entry.caption, BS_GROUPBOX, x, y, w, h, id);
       break;
     case K::Label:
-      control = AddControl(L"STATIC", spec.caption, SS_LEFT | SS_NOPREFIX, x, y, w, h, id);
+      control = AddControl(L"STATIC", entry.caption, SS_LEFT | SS_NOPREFIX, x, y, w, h, id);
       break;
     case K::Edit:
-      control = AddControl(L"EDIT", spec.caption, ES_AUTOHSCROLL | tab, x, y, w, h, id, WS_EX_CLIENTEDGE);
+      control = AddControl(L"EDIT", entry.caption, ES_AUTOHSCROLL | tab, x, y, w, h, id, WS_EX_CLIENTEDGE);
       break;
     case K::TimeEdit:
-      control = AddControl(L"EDIT", spec.caption, ES_CENTER | ES_AUTOHSCROLL | tab, x, y, w, h, id, WS_EX_CLIENTEDGE);
+      control = AddControl(L"EDIT", entry.caption, ES_CENTER | ES_AUTOHSCROLL | tab, x, y, w, h, id, WS_EX_CLIENTEDGE);
       break;
     case K::MultiLineEdit:
-      control = AddControl(L"EDIT", spec.caption, ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | WS_VSCROLL | tab, x,
+      control = AddControl(L"EDIT", entry.caption, ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | WS_VSCROLL | tab, x,
                            y, w, h, id, WS_EX_CLIENTEDGE);
       break;
     case K::ReadOnlyEdit:
-      control = AddControl(L"EDIT", spec.caption, ES_AUTOHSCROLL | ES_READONLY | tab, x, y, w, h, id, WS_EX_CLIENTEDGE);
+      control =
+          AddControl(L"EDIT", entry.caption, ES_AUTOHSCROLL | ES_READONLY | tab, x, y, w, h, id, WS_EX_CLIENTEDGE);
       break;
     case K::Button:
-      control = AddControl(L"BUTTON", spec.caption, BS_OWNERDRAW | tab, x, y, w, h, id);
+      control = AddControl(L"BUTTON", entry.caption, BS_OWNERDRAW | tab, x, y, w, h, id);
       break;
     case K::CheckBox:
-      control = AddControl(L"BUTTON", spec.caption, BS_CHECKBOX | tab, x, y, w, h, id);
+      control = AddControl(L"BUTTON", entry.caption, BS_CHECKBOX | tab, x, y, w, h, id);
       break;
     case K::Option:
-      control = AddControl(L"BUTTON", spec.caption, BS_RADIOBUTTON | tab, x, y, w, h, id);
+      control = AddControl(L"BUTTON", entry.caption, BS_RADIOBUTTON | tab, x, y, w, h, id);
       break;
     case K::DropList: {
       // A box of its own text (添加系统操作) over a list that cannot be typed into.
       const int dropped = h + Scale(kDropDownPixels);
       control = AddControl(L"COMBOBOX", "", CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | tab, x, y, w, dropped, id);
-      droppedHeights_[spec.id] = dropped;
+      droppedHeights_[entry.id] = dropped;
       COMBOBOXINFO info{};
       info.cbSize = sizeof info;
       if (GetComboBoxInfo(control, &info)) SendMessageW(info.hwndItem, EM_SETREADONLY, TRUE, 0);
-      SetWindowTextW(control, Widen(spec.caption).c_str());
+      SetWindowTextW(control, Widen(entry.caption).c_str());
       break;
     }
     case K::List:
@@ -154,7 +155,7 @@ HWND TaskEditorWindow::MakeControl(const ControlSpec& spec) {
       control = AddControl(L"STATIC", "", SS_ICON | SS_CENTERIMAGE, x, y, w, h, id);
       break;
     case K::Link:
-      control = AddControl(L"STATIC", spec.caption, SS_NOTIFY | SS_NOPREFIX, x, y, w, h, id);
+      control = AddControl(L"STATIC", entry.caption, SS_NOTIFY | SS_NOPREFIX, x, y, w, h, id);
       break;
     case K::TaskTable: {
       control = AddControl(WC_LISTVIEWW, "", LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | tab, x, y, w, h, id,
@@ -174,9 +175,9 @@ HWND TaskEditorWindow::MakeControl(const ControlSpec& spec) {
     }
   }
   if (!control) return nullptr;
-  HFONT font = spec.kind == K::TimeEdit ? timeFont_.get() : spec.kind == K::Link ? linkFont_.get() : font_.get();
+  HFONT font = entry.kind == K::TimeEdit ? timeFont_.get() : entry.kind == K::Link ? linkFont_.get() : font_.get();
   SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-  if (IsEdit(spec.kind) || IsSpinner(spec.id)) {
+  if (IsEdit(entry.kind) || IsSpinner(entry.id)) {
     SetWindowSubclass(control, &TaskEditorWindow::ControlProc, 1, reinterpret_cast<DWORD_PTR>(this));
   }
   return control;
@@ -184,9 +185,9 @@ HWND TaskEditorWindow::MakeControl(const ControlSpec& spec) {
 
 // A control shows when it and every frame, group and page around it do.
 void TaskEditorWindow::ApplyVisibility() {
-  for (const ControlSpec& spec : EditorLayout()) {
-    const std::size_t i = Index(spec.id);
-    shown_[i] = own_[i] && (spec.parent == C::None || shown_[Index(spec.parent)]);
+  for (const ControlEntry& entry : EditorLayout()) {
+    const std::size_t i = Index(entry.id);
+    shown_[i] = own_[i] && (entry.parent == C::None || shown_[Index(entry.parent)]);
     HWND control = controls_[i];
     if (!control) continue;
     const bool visibleNow = (GetWindowLongW(control, GWL_STYLE) & WS_VISIBLE) != 0;
@@ -256,15 +257,15 @@ void TaskEditorWindow::Rescale() {
                          PixelsToTwips(client.right)};
   std::vector<LayoutControl> controls;
   std::vector<HWND> handles;
-  for (const ControlSpec& spec : EditorLayout()) {
-    HWND control = controls_[Index(spec.id)];
+  for (const ControlEntry& entry : EditorLayout()) {
+    HWND control = controls_[Index(entry.id)];
     if (!control) continue;
     RECT r;
     GetWindowRect(control, &r);
     MapWindowPoints(nullptr, hwnd_, reinterpret_cast<POINT*>(&r), 2);
-    controls.push_back({std::to_string(EditorControlId(spec.id)), 0, false, PixelsToTwips(r.top), PixelsToTwips(r.left),
-                        PixelsToTwips(r.bottom - r.top), PixelsToTwips(r.right - r.left), spec.kind == K::DropList,
-                        false});
+    controls.push_back({std::to_string(EditorControlId(entry.id)), 0, false, PixelsToTwips(r.top),
+                        PixelsToTwips(r.left), PixelsToTwips(r.bottom - r.top), PixelsToTwips(r.right - r.left),
+                        entry.kind == K::DropList, false});
     handles.push_back(control);
   }
   layout_.Rescale(now, controls);
@@ -294,12 +295,12 @@ void TaskEditorWindow::SetText(C control, std::string_view text) {
   quiet_ = true;
   // A drop-down list showing a text of its own has no entry chosen, so the
   // next choice of any entry is reported.
-  if (SpecOf(control).kind == K::DropList) SendMessageW(h, CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+  if (EntryOf(control).kind == K::DropList) SendMessageW(h, CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
   SetWindowTextW(h, Widen(text).c_str());
   quiet_ = false;
   // A box being typed in keeps the caret at its end.
-  if (GetFocus() == h && IsEdit(SpecOf(control).kind)) SendMessageW(h, EM_SETSEL, 0x7FFFFFFF, 0x7FFFFFFF);
-  if (SpecOf(control).kind == K::Button) InvalidateRect(h, nullptr, TRUE);
+  if (GetFocus() == h && IsEdit(EntryOf(control).kind)) SendMessageW(h, EM_SETSEL, 0x7FFFFFFF, 0x7FFFFFFF);
+  if (EntryOf(control).kind == K::Button) InvalidateRect(h, nullptr, TRUE);
 }
 
 void TaskEditorWindow::SetChecked(C control, bool checked) {
@@ -318,7 +319,7 @@ void TaskEditorWindow::SetEnabled(C control, bool enabled) {
 void TaskEditorWindow::SetItems(C list, std::span<const std::string_view> items) {
   HWND h = ControlHandle(list);
   if (!h) return;
-  const bool combo = SpecOf(list).kind == K::DropList;
+  const bool combo = EntryOf(list).kind == K::DropList;
   const std::wstring text = combo ? ControlText(h) : L"";
   SendMessageW(h, combo ? CB_RESETCONTENT : LB_RESETCONTENT, 0, 0);
   for (std::string_view item : items) {
@@ -329,7 +330,7 @@ void TaskEditorWindow::SetItems(C list, std::span<const std::string_view> items)
 
 void TaskEditorWindow::Select(C list, int index) {
   HWND h = ControlHandle(list);
-  if (h) SendMessageW(h, SpecOf(list).kind == K::DropList ? CB_SETCURSEL : LB_SETCURSEL, index, 0);
+  if (h) SendMessageW(h, EntryOf(list).kind == K::DropList ? CB_SETCURSEL : LB_SETCURSEL, index, 0);
 }
 
 void TaskEditorWindow::SetValue(C slider, int value) {
@@ -415,7 +416,7 @@ std::optional<int> TaskEditorWindow::SelectedRow() {
 
 void TaskEditorWindow::OnCommand(C control, int code) {
   if (!presenter_) return;
-  const K kind = SpecOf(control).kind;
+  const K kind = EntryOf(control).kind;
   if (IsEdit(kind)) {
     if (code == EN_CHANGE && !quiet_) presenter_->OnTextChanged(control, Narrow(ControlText(ControlHandle(control))));
   } else if (kind == K::DropList) {

@@ -73,7 +73,7 @@ class TaskEditorWindow final : public DialogWindow, public TaskEditorView, publi
 
   LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp) override;
   void MakeControls();
-  HWND MakeControl(const ControlSpec& spec);
+  HWND MakeControl(const ControlEntry& entry);
   void ApplyVisibility();
   EditorControl ControlOf(HWND hwnd) const;
   void OnCommand(EditorControl control, int code);

@@ -18,9 +18,9 @@ class FakeTaskEditorView : public pelvane::TaskEditorView, private LogWriter {
  public:
   using C = pelvane::EditorControl;
   explicit FakeTaskEditorView(EventLog* log = nullptr) : LogWriter(log) {
-    for (const auto& spec : pelvane::EditorLayout()) {
-      visible[spec.id] = spec.visible;
-      texts[spec.id] = std::string(spec.caption);
+    for (const auto& entry : pelvane::EditorLayout()) {
+      visible[entry.id] = entry.visible;
+      texts[entry.id] = std::string(entry.caption);
     }
   }
 
@@ -73,7 +73,7 @@ class FakeTaskEditorView : public pelvane::TaskEditorView, private LogWriter {
 
   // Whether a control shows: it and every frame and page around it.
   bool Shows(C c) const {
-    for (; c != C::None; c = pelvane::SpecOf(c).parent) {
+    for (; c != C::None; c = pelvane::EntryOf(c).parent) {
       if (!visible.at(c)) return false;
     }
     return true;

@@ -239,8 +239,8 @@ TEST(TaskEditorWindow, TwiceTheWidthDoublesEveryControlsLeftAndWidth) {
   ShowWindow(editor, SW_SHOWNORMAL);
   const auto places = [&] {
     std::vector<RECT> out;
-    for (const auto& spec : EditorLayout()) {
-      HWND c = rig.window.ControlHandle(spec.id);
+    for (const auto& entry : EditorLayout()) {
+      HWND c = rig.window.ControlHandle(entry.id);
       if (!c) continue;
       RECT r;
       GetWindowRect(c, &r);

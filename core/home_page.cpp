@@ -1,6 +1,6 @@
 #include "core/home_page.h"
 
-#include "core/settings_keys.h"
+#include "core/general_settings.h"
 
 namespace pelvane {
 
@@ -20,30 +20,20 @@ bool HomePage::FirstRunVisit() {
 }
 
 void HomePage::MonthlyVisit(bool firstRunOpenedPage) {
-  using namespace keys;
   const int d = clock_.Now().day;
   SettingsBatch batch(settings_);  // the flags change as one
-  auto flag = [&](std::string_view key) { return settings_.ReadIniValue(kGeneral, key); };
-  auto set = [&](std::string_view key, std::string_view value) { settings_.WriteIniValue(kGeneral, key, value); };
-
-  if (d == 1 && flag(kVisitDay1) == "1") {
+  GeneralSettings general(settings_);
+  // On day `day` an armed visit opens the page and disarms that day's and
+  // the later days' visits of the month.
+  for (int day = 1; day <= 3; ++day) {
+    if (d != day || !general.VisitArmed(day)) continue;
     if (!firstRunOpenedPage) OpenPage();
-    set(kVisitDay1, "0");
-    set(kVisitDay2, "0");
-    set(kVisitDay3, "0");
+    for (int later = day; later <= 3; ++later) general.SetVisitArmed(later, false);
   }
-  if (d == 2 && flag(kVisitDay2) == "1") {
-    if (!firstRunOpenedPage) OpenPage();
-    set(kVisitDay2, "0");
-    set(kVisitDay3, "0");
+  // Each visit is armed again on the days after its own.
+  for (int day = 1; day <= 3; ++day) {
+    if (!general.VisitArmed(day) && d > day) general.SetVisitArmed(day, true);
   }
-  if (d == 3 && flag(kVisitDay3) == "1") {
-    if (!firstRunOpenedPage) OpenPage();
-    set(kVisitDay3, "0");
-  }
-  if (flag(kVisitDay1) != "1" && d != 1) set(kVisitDay1, "1");
-  if (flag(kVisitDay2) != "1" && d != 1 && d != 2) set(kVisitDay2, "1");
-  if (flag(kVisitDay3) != "1" && d != 1 && d != 2 && d != 3) set(kVisitDay3, "1");
 }
 
 }  // namespace pelvane

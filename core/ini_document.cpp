@@ -143,6 +143,35 @@ IniDocument IniDocument::FromBytes(std::string bytes) {
   return doc;
 }
 
+bool IniDocument::DecodesWhole(std::string_view b) {
+  if (b.starts_with(kUtf8Bom)) {
+    for (std::size_t i = 3; i < b.size();) {
+      const auto c = static_cast<unsigned char>(b[i]);
+      const std::size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+      if (n == 0 || i + n > b.size()) return false;
+      for (std::size_t k = 1; k < n; ++k) {
+        if ((static_cast<unsigned char>(b[i + k]) & 0xC0) != 0x80) return false;
+      }
+      i += n;
+    }
+    return true;
+  }
+  if (b.starts_with("\xFF\xFE") || b.starts_with("\xFE\xFF")) {
+    if (b.size() % 2 != 0) return false;
+    if (b.size() < 4) return true;
+    const char16_t last = CodeUnit(b, b.size() - 2, b[0] == '\xFE');
+    return last < 0xD800 || last > 0xDBFF;
+  }
+  for (std::size_t i = 0; i < b.size(); ++i) {
+    const auto c = static_cast<unsigned char>(b[i]);
+    if (c == 0) return false;
+    if (!IsLeadByte(c)) continue;
+    if (i + 1 >= b.size() || !IsTrailByte(static_cast<unsigned char>(b[i + 1]))) return false;
+    ++i;
+  }
+  return true;
+}
+
 std::string IniDocument::ToBytes() const {
   switch (encoding_) {
     case IniEncoding::Ansi:
@@ -415,6 +444,17 @@ std::vector<std::pair<std::string, std::string>> IniDocument::Entries(std::strin
     const std::string_view name = std::string_view(text_).substr(l.nameBegin, l.nameEnd - l.nameBegin);
     if (FindKey(*s, name) != i) continue;  // a later duplicate is never read
     out.emplace_back(Decode(name), ValueAt(i));
+  }
+  return out;
+}
+
+std::vector<std::string> IniDocument::SectionNames() const {
+  std::vector<std::string> out;
+  for (std::size_t i = 0; i < sections_.size(); ++i) {
+    const Line& header = lines_[sections_[i].header];
+    const auto it = sectionIndex_.find(FoldedName(header));
+    if (it == sectionIndex_.end() || it->second != i) continue;  // a later section of the same name
+    out.push_back(Decode(std::string_view(text_).substr(header.nameBegin, header.nameEnd - header.nameBegin)));
   }
   return out;
 }

@@ -26,6 +26,16 @@ class IniDocument {
   static IniDocument FromBytes(std::string bytes);
   std::string ToBytes() const;
   IniEncoding Encoding() const { return encoding_; }
+  bool Empty() const { return text_.empty() && oddTail_.empty(); }
+  bool SameBytes(const IniDocument& other) const {
+    return encoding_ == other.encoding_ && text_ == other.text_ && oddTail_ == other.oddTail_;
+  }
+
+  // Whether the bytes decode as a whole settings file in the encoding they
+  // announce: no NUL in a code page 936 file, no two-byte character cut or
+  // broken, no UTF-16 code unit cut in half or pair cut off at the end. A
+  // file caught while someone writes it, or garbage, fails.
+  static bool DecodesWhole(std::string_view bytes);
 
   // All names and values are UTF-8.
   std::optional<std::string> Get(std::string_view section, std::string_view key) const;
@@ -38,6 +48,10 @@ class IniDocument {
   // The keys of the first section of that name with their values, in file
   // order, first occurrence of each name only.
   std::vector<std::pair<std::string, std::string>> Entries(std::string_view section) const;
+
+  // The name of each section a read can reach (the first of each name), in
+  // file order.
+  std::vector<std::string> SectionNames() const;
 
  private:
   enum class LineKind : std::uint8_t { Blank, Comment, Section, Key, Other };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/ini_diff.h"
+
 namespace pelvane {
 
 IniStore::~IniStore() {
@@ -17,6 +19,8 @@ const IniDocument* IniStore::Load(const std::string& file) {
   }
   // What is still to be written is the file's content until it is.
   if (it != cache_.end() && it->second.pending) return &it->second.doc;
+  // A watched file changes under the store only through TakeOutsideChange.
+  if (it != cache_.end() && Watched(file)) return &it->second.doc;
   const auto stamp = fs_.Stamp(file);
   if (it != cache_.end() && it->second.stamp == stamp) return &it->second.doc;
   Cached fresh;
@@ -46,6 +50,8 @@ bool IniStore::Has(const std::string& file, std::string_view section, std::strin
 
 template <typename Edit>
 bool IniStore::Change(const std::string& file, Edit edit) {
+  // Someone else's change is taken in first, so this write keeps it.
+  if (Watched(file) && !batches_.count(file) && ChangedOnDisk(file)) TakeOutsideChange(file);
   const IniDocument* current = Load(file);
   // An edit of a file that could not be read would write away its content.
   if (!current) return false;
@@ -74,19 +80,26 @@ platform::WriteResult IniStore::Put(const std::string& file, const IniDocument& 
 }
 
 bool IniStore::Commit(const std::string& file, IniDocument doc) {
+  const bool told = listeners_.count(file) > 0;
   switch (Put(file, doc)) {
     case platform::WriteResult::Written: {
       Cached& c = cache_[file];
+      IniDocument before = told ? c.doc : IniDocument{};
       c.doc = std::move(doc);
       c.stamp = fs_.Stamp(file);
       c.pending = false;
+      c.base = IniDocument{};
+      if (told) Notify(file, before, c.doc, ChangeOrigin::Program);
       return true;
     }
     case platform::WriteResult::Held: {
       Cached& c = cache_[file];
+      IniDocument before = told ? c.doc : IniDocument{};
+      if (!c.pending) c.base = c.doc;  // the version on disk the changes are made over
       c.doc = std::move(doc);
       c.pending = true;
       ScheduleRetry();
+      if (told) Notify(file, before, c.doc, ChangeOrigin::Program);
       return true;
     }
     case platform::WriteResult::Failed:
@@ -120,7 +133,10 @@ std::vector<std::pair<std::string, std::string>> IniStore::Entries(const std::st
 
 void IniStore::BeginBatch(const std::string& file) {
   // The one look at the file, before the batch makes reads stop looking.
-  if (!batches_.count(file)) Load(file);
+  if (!batches_.count(file)) {
+    if (Watched(file) && ChangedOnDisk(file)) TakeOutsideChange(file);
+    Load(file);
+  }
   ++batches_[file].depth;
 }
 
@@ -144,6 +160,7 @@ bool IniStore::WritePending() {
     if (Put(file, cached.doc) == platform::WriteResult::Written) {
       cached.pending = false;
       cached.stamp = fs_.Stamp(file);
+      cached.base = IniDocument{};
     }
   }
   if (HasPending()) return false;
@@ -159,6 +176,56 @@ void IniStore::ScheduleRetry() {
     retryDelayMs_ = std::min(retryDelayMs_ * 2, kHeldRetryLongestMs);
     ScheduleRetry();
   });
+}
+
+void IniStore::Watch(const std::string& file) { watched_.insert(file); }
+
+void IniStore::SetListener(const std::string& file, IniStoreListener* listener) {
+  if (listener) {
+    listeners_[file] = listener;
+  } else {
+    listeners_.erase(file);
+  }
+}
+
+void IniStore::Notify(const std::string& file, const IniDocument& before, const IniDocument& after,
+                      ChangeOrigin origin) {
+  if (const auto it = listeners_.find(file); it != listeners_.end())
+    it->second->OnContentChanged(before, after, origin);
+}
+
+bool IniStore::ChangedOnDisk(const std::string& file) {
+  const auto it = cache_.find(file);
+  if (it == cache_.end()) return false;  // nothing served yet: the first read looks
+  return fs_.Stamp(file) != it->second.stamp;
+}
+
+OutsideChange IniStore::TakeOutsideChange(const std::string& file) {
+  const auto it = cache_.find(file);
+  if (it == cache_.end()) return OutsideChange::None;
+  Cached& c = it->second;
+  const auto stamp = fs_.Stamp(file);
+  if (stamp == c.stamp) return OutsideChange::None;
+  std::optional<std::string> bytes;
+  if (stamp) bytes = fs_.ReadFile(file);
+  // A file that went away, or was emptied, while we hold settings is more
+  // likely a writer midway (or a mistake) than the user's wish: it is not
+  // taken, and this program's next write puts the settings back.
+  const bool oursEmpty = c.doc.Empty();
+  if (!stamp) return oursEmpty ? OutsideChange::None : OutsideChange::Unsettled;
+  if (!bytes || (bytes->empty() && !oursEmpty) || !IniDocument::DecodesWhole(*bytes)) return OutsideChange::Unsettled;
+  IniDocument theirs = IniDocument::FromBytes(std::move(*bytes));
+  IniDocument before = std::move(c.doc);
+  if (c.pending) {
+    c.doc = MergeKeys(c.base, before, theirs);
+    c.base = std::move(theirs);
+    ScheduleRetry();
+  } else {
+    c.doc = std::move(theirs);
+  }
+  c.stamp = stamp;
+  Notify(file, before, c.doc, ChangeOrigin::Outside);
+  return OutsideChange::Taken;
 }
 
 }  // namespace pelvane

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "core/ini_document.h"
+#include "core/settings_change.h"
 #include "platform/file_system.h"
 #include "platform/timers.h"
 
@@ -28,6 +29,22 @@ namespace pelvane {
 // waits twice as long, up to the longest wait.
 inline constexpr int kHeldRetryFirstMs = 500;
 inline constexpr int kHeldRetryLongestMs = 30000;
+
+// Told of every change of a file's content as the store serves it: after
+// each write of this program (once per batch) and after a change made by
+// someone else was taken in.
+class IniStoreListener {
+ public:
+  virtual ~IniStoreListener() = default;
+  virtual void OnContentChanged(const IniDocument& before, const IniDocument& after, ChangeOrigin origin) = 0;
+};
+
+// What looking at a watched file found.
+enum class OutsideChange {
+  None,      // the file is as the store last saw or wrote it
+  Taken,     // someone else's version was read and is served from now on
+  Unsettled  // changed, but not readable or not whole now: looked at again later
+};
 
 class IniStore {
  public:
@@ -58,6 +75,25 @@ class IniStore {
 
   std::vector<std::pair<std::string, std::string>> Entries(const std::string& file, std::string_view section);
 
+  // Watched files: reads and writes serve the version last taken in and do
+  // not look at the disk on their own; a change made by someone else is
+  // taken in by TakeOutsideChange (the settings watcher calls it once the
+  // file has settled), or just before this program writes the file, so a
+  // write never throws away what someone else wrote.
+  void Watch(const std::string& file);
+  // Whether the file on disk differs from the version the store last read
+  // or wrote.
+  bool ChangedOnDisk(const std::string& file);
+  // Reads someone else's version and serves it from now on. A version that
+  // is empty while ours is not, or that does not decode whole (cut in a
+  // two-byte character, broken UTF-16), is not taken: a writer may not be
+  // done. Changes this program still holds for a held file are merged into
+  // it key by key (MergeKeys) and stay to be written; nothing is written here.
+  OutsideChange TakeOutsideChange(const std::string& file);
+
+  // One listener per file, told of every change of its content.
+  void SetListener(const std::string& file, IniStoreListener* listener);
+
   // A small file that other instances hold open (the instance marker) is
   // rewritten in place when it cannot be replaced.
   void AllowRewriteInPlace(const std::string& file);
@@ -79,6 +115,7 @@ class IniStore {
     std::optional<platform::FileStamp> stamp;  // none: the file did not exist
     IniDocument doc;
     bool pending = false;  // doc is newer than the file: it is still to be written
+    IniDocument base;      // while pending: the version on disk the changes were made over
   };
   // The file's content, or nothing when it exists but cannot be read now.
   const IniDocument* Load(const std::string& file);
@@ -87,6 +124,8 @@ class IniStore {
   bool Commit(const std::string& file, IniDocument doc);
   platform::WriteResult Put(const std::string& file, const IniDocument& doc);
   void ScheduleRetry();
+  void Notify(const std::string& file, const IniDocument& before, const IniDocument& after, ChangeOrigin origin);
+  bool Watched(const std::string& file) const { return watched_.count(file) > 0; }
 
   platform::FileSystem& fs_;
   platform::Timers* timers_;
@@ -94,6 +133,8 @@ class IniStore {
   int retryDelayMs_ = kHeldRetryFirstMs;
   std::unordered_map<std::string, Cached> cache_;
   std::set<std::string> inPlace_;
+  std::set<std::string> watched_;
+  std::unordered_map<std::string, IniStoreListener*> listeners_;
   struct Batch {
     int depth = 0;
     std::optional<IniDocument> edited;  // the batch's copy, once it changed anything

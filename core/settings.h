@@ -1,19 +1,64 @@
 // The program's settings file, TOLV.INI beside the executable. Every part of
-// the program reads the keys it needs when it needs them and writes a key at
-// the moment the user changes it; nothing is saved at exit.
+// the program reads the keys it needs through its settings model when it
+// needs them and writes a key at the moment the user changes it; nothing is
+// saved at exit. The owners that apply a setting subscribe to its key and
+// are told after each change: once per user action (after its batch) and
+// after a change someone else made to the file was taken in.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/ini_store.h"
+#include "core/settings_change.h"
 
 namespace pelvane {
 
-class Settings {
+class Settings;
+
+// Ends its subscription when it goes.
+class SettingsSubscription {
  public:
-  Settings(IniStore& store, std::string settingsPath) : store_(store), path_(std::move(settingsPath)) {}
+  SettingsSubscription() = default;
+  SettingsSubscription(Settings* settings, std::uint64_t id) : settings_(settings), id_(id) {}
+  SettingsSubscription(SettingsSubscription&& other) noexcept { *this = std::move(other); }
+  SettingsSubscription& operator=(SettingsSubscription&& other) noexcept;
+  ~SettingsSubscription() { Reset(); }
+  void Reset();
+
+ private:
+  Settings* settings_ = nullptr;
+  std::uint64_t id_ = 0;
+};
+
+// Which changes a subscriber hears of: a section, and in it any key or one
+// of the keys listed.
+struct SettingsTopic {
+  std::string section;
+  std::vector<std::string> keys;  // empty: every key of the section
+};
+
+class Settings final : private IniStoreListener {
+ public:
+  Settings(IniStore& store, std::string settingsPath) : store_(store), path_(std::move(settingsPath)) {
+    store_.SetListener(path_, this);
+  }
+  ~Settings() override { store_.SetListener(path_, nullptr); }
+  Settings(const Settings&) = delete;
+  Settings& operator=(const Settings&) = delete;
+
+  using Notice = std::function<void(const SettingsChange&)>;
+  // `notice` runs after every change of the file that touches one of the
+  // topics, with the whole change. Subscribers are told in the order they
+  // subscribed.
+  [[nodiscard]] SettingsSubscription Subscribe(std::vector<SettingsTopic> topics, Notice notice);
+  [[nodiscard]] SettingsSubscription Subscribe(std::string_view section, std::vector<std::string> keys, Notice notice) {
+    return Subscribe({SettingsTopic{std::string(section), std::move(keys)}}, std::move(notice));
+  }
 
   // The file every read and write below addresses.
   const std::string& SettingsPath() const { return path_; }
@@ -31,8 +76,19 @@ class Settings {
   IniStore& Store() { return store_; }
 
  private:
+  friend class SettingsSubscription;
+  struct Subscriber {
+    std::uint64_t id = 0;
+    std::vector<SettingsTopic> topics;
+    Notice notice;
+  };
+  void OnContentChanged(const IniDocument& before, const IniDocument& after, ChangeOrigin origin) override;
+  void Unsubscribe(std::uint64_t id);
+
   IniStore& store_;
   std::string path_;
+  std::vector<std::shared_ptr<Subscriber>> subscribers_;
+  std::uint64_t nextId_ = 1;
 };
 
 // The edits made while a batch lives reach the settings file as one

@@ -1,5 +1,6 @@
 #include "core/startup.h"
 
+#include "core/general_settings.h"
 #include "core/numbers.h"
 #include "core/settings_keys.h"
 #include "core/trace.h"
@@ -33,7 +34,7 @@ bool Startup::Run(platform::WindowId panel, const StartupParts& parts) {
 
   trace::Mark("instance check");
   // Only one instance, when the user asked for it.
-  if (ini.ReadIniValue(keys::kGeneral, keys::kRun) == "1" && AnotherInstanceRuns(panel)) {
+  if (GeneralSettings(ini).SingleInstance() && AnotherInstanceRuns(panel)) {
     s_.process.ExitNow();
     return false;
   }
@@ -131,12 +132,12 @@ bool Startup::AnotherInstanceRuns(platform::WindowId panel) {
 }
 
 void Startup::StampSettingsSize() {
-  using namespace keys;
-  if (!s_.settings.ReadIniValue(kGeneral, kStamp).empty()) return;
+  GeneralSettings general(s_.settings);
+  if (general.Stamped()) return;
   // The size of TOLV.INI in the working directory, as the stamp always was.
-  const auto stamp = s_.fs.Stamp(JoinPath(s_.env.WorkingDirectory(), kSettingsFileName));
+  const auto stamp = s_.fs.Stamp(JoinPath(s_.env.WorkingDirectory(), keys::kSettingsFileName));
   if (!stamp) return;
-  s_.settings.WriteIniValue(kGeneral, kStamp, DecimalText(static_cast<long long>(stamp->size)));
+  general.SetStamp(stamp->size);
 }
 
 void Startup::Exit() {

@@ -5,6 +5,7 @@
 #include "core/paths.h"
 #include "core/settings_keys.h"
 #include "core/web_browser.h"
+#include "hotkeys/hotkey_settings.h"
 #include "hotkeys/key_names.h"
 #include "hotkeys/key_sequence.h"
 
@@ -44,8 +45,7 @@ void HotkeyDispatcher::RegisterAllHotkeys() {
   // A missing switch counts as on: the settings dialog shows the box
   // 禁用热键 unticked then, and a fresh install must answer its hotkeys.
   SettingsBatch batch(s_.settings);  // one look at the file for the whole pass
-  const std::string enabled = s_.settings.ReadIniValue(keys::kGeneral, keys::kHotkeysEnabled);
-  if (enabled != "1" && !enabled.empty()) {
+  if (!HotkeySettings(s_.settings).Enabled()) {
     // Switched off: no timer waits for the switch, since every way of
     // turning it on starts the pass again.
     s_.timers.Stop(registrationTimer_);

@@ -7,6 +7,7 @@
 #include "launcher/icon_records.h"
 #include "launcher/launcher_keys.h"
 #include "launcher/launcher_panel.h"
+#include "launcher/launcher_settings.h"
 
 namespace pelvane::launcher {
 namespace {
@@ -117,8 +118,8 @@ void LauncherPanel::LocateIcon() {
     s_.shell.Execute({0, "open", std::string(kWebBrowser), record.path, "", platform::Show::Normal});
     return;
   }
-  const auto plainWindow = ParseNumber(s_.settings.ReadIniValue(keys::kGeneral, keys::kLocateInPlainWindow));
-  const bool withTree = !plainWindow || (*plainWindow == 0 && record.webMark.empty());
+  const LocateWindow locate = LauncherSettings(s_.settings).Locate();
+  const bool withTree = locate == LocateWindow::Unset || (locate == LocateWindow::Off && record.webMark.empty());
   s_.desktop.RunCommandLine(std::string(withTree ? "explorer /n,/e,/select," : "explorer /n,/select,") +
                             Quoted(record.path));
 }

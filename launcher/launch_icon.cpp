@@ -7,6 +7,7 @@
 #include "launcher/icon_records.h"
 #include "launcher/launcher_keys.h"
 #include "launcher/launcher_panel.h"
+#include "launcher/launcher_settings.h"
 
 namespace pelvane::launcher {
 
@@ -18,7 +19,7 @@ void LauncherPanel::LaunchIcon() {
       state_.hoveredPath.clear();
       view_.SetPathLine("");
     }
-    if (LenientEquals(s_.settings.ReadIniValue(keys::kGeneral, keys::kClickSound), 1)) {
+    if (LauncherSettings(s_.settings).ClickSound()) {
       s_.sound.PlayAsync(std::string(kClickSound));
     }
     const IconRecord record = ReadIconRecord(s_.settings, state_.currentGroupName, state_.pressedSlot);

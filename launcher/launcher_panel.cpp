@@ -6,6 +6,7 @@
 #include "core/settings_keys.h"
 #include "launcher/icon_records.h"
 #include "launcher/launcher_keys.h"
+#include "launcher/launcher_settings.h"
 
 namespace pelvane::launcher {
 
@@ -33,9 +34,10 @@ void LauncherPanel::UpdateHelpLine() {
 }
 
 void LauncherPanel::ApplyPanelSettings() {
-  view_.ShowPathLine(LenientEquals(s_.settings.ReadIniValue(keys::kGeneral, keys::kPathLine), 1));
+  LauncherSettings settings(s_.settings);
+  view_.ShowPathLine(settings.PathLine());
   HideBorder();
-  if (LenientEquals(s_.settings.ReadIniValue(keys::kGeneral, keys::kOwnSizePictures), 1)) view_.StretchPictures(false);
+  if (settings.OwnSizePictures()) view_.StretchPictures(false);
   // Before any group is shown (none on a first start), the help for the icons there are.
   UpdateHelpLine();
 }
@@ -98,7 +100,7 @@ void LauncherPanel::OnPointerOverGroupButton(int k) {
   const std::string caption = GroupNameOfButton(k);
   if (caption == state_.lastPointedGroupName) return;
   state_.lastPointedGroupName = caption;
-  if (LenientEquals(s_.settings.ReadIniValue(keys::kGeneral, keys::kPointToSwitch), 1)) SelectInGroupList(caption);
+  if (LauncherSettings(s_.settings).PointToSwitch()) SelectInGroupList(caption);
 }
 
 std::string LauncherPanel::GroupNameOfButton(int k) {

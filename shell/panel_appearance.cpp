@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "core/settings_keys.h"
-
 namespace pelvane {
 
 PanelAppearance::~PanelAppearance() {
@@ -14,7 +12,7 @@ void PanelAppearance::ApplyColours() {
   s_.process.PumpMessages();
   // No colour by the rules leaves the panel's colour as it is; the captions,
   // buttons and path line take it all the same.
-  if (const auto colour = PanelColour(AppearanceSettings::Read(s_.settings), s_.clock.Now().weekday)) {
+  if (const auto colour = PanelColour(PanelSettings(s_.settings).Appearance(), s_.clock.Now().weekday)) {
     colour_ = *colour;
   }
   s_.view.SetPanelColour(colour_);
@@ -34,18 +32,18 @@ void PanelAppearance::SetPanelColour(int red, int green, int blue) {
   s_.view.SetPanelColour(colour_);
 }
 
-bool PanelAppearance::Stretched() { return s_.settings.ReadIniValue(keys::kGeneral, keys::kStretchBackground) == "1"; }
+bool PanelAppearance::Stretched() { return PanelSettings(s_.settings).StretchBackground(); }
 
 bool PanelAppearance::ShowStoredPicture() {
-  return s_.view.ShowPicture(s_.settings.ReadIniValue(keys::kGeneral, keys::kBackgroundFile), Stretched());
+  return s_.view.ShowPicture(PanelSettings(s_.settings).BackgroundFile(), Stretched());
 }
 
 void PanelAppearance::ApplyStoredBackground() {
-  if (s_.settings.ReadIniValue(keys::kGeneral, keys::kBackground) == "1") ShowStoredPicture();
+  if (PanelSettings(s_.settings).BackgroundOn()) ShowStoredPicture();
 }
 
 void PanelAppearance::ApplyStoredOpacity() {
-  const AppearanceSettings a = AppearanceSettings::Read(s_.settings);
+  const AppearanceSettings a = PanelSettings(s_.settings).Appearance();
   // A level the transparency bar does not offer keeps the panel as it is.
   if (a.transparencyOn && a.opacity) SetPanelOpacity(*a.opacity);
 }
@@ -82,10 +80,12 @@ void PanelAppearance::ChooseNewBackground() {
     return;
   }
   placement_.DropTopMost();
+  PanelSettings settings(s_.settings);
   if (s_.dialogs.AskYesNo(kKeepPictureQuestion, kPictureDialogTitle)) {
-    s_.settings.WriteIniValue(keys::kGeneral, keys::kBackgroundFile, file);
-    s_.settings.WriteIniValue(keys::kGeneral, keys::kBackground, "1");
-  } else if (s_.settings.ReadIniValue(keys::kGeneral, keys::kBackground) != "1" || !ShowStoredPicture()) {
+    SettingsBatch batch(s_.settings);
+    settings.SetBackgroundFile(file);
+    settings.SetBackgroundOn(true);
+  } else if (!settings.BackgroundOn() || !ShowStoredPicture()) {
     // The picture tried is not kept on show, even when the stored one is gone.
     s_.view.RemovePicture();
   }

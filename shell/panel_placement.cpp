@@ -1,18 +1,19 @@
 #include "shell/panel_placement.h"
 
-#include "core/numbers.h"
-#include "core/settings_keys.h"
-#include "shell/run_state.h"
+#include "shell/panel_settings.h"
 
 namespace pelvane {
 
-ZOrder ZOrderOf(std::string_view topMostSetting, std::string_view runState) {
-  if (RunState(std::string(runState)).KeepsTopMost()) return ZOrder::TopMost;
-  // Only the two values the window manager gives a meaning count; any other
-  // number is no window to put the panel behind.
-  const auto wi = ParseWholeNumber(topMostSetting);
-  if (wi == -1) return ZOrder::TopMost;
-  if (wi == -2) return ZOrder::NotTopMost;
+ZOrder ZOrderOf(StoredZOrder topMost, const RunState& runState) {
+  if (runState.KeepsTopMost()) return ZOrder::TopMost;
+  switch (topMost) {
+    case StoredZOrder::TopMost:
+      return ZOrder::TopMost;
+    case StoredZOrder::NotTopMost:
+      return ZOrder::NotTopMost;
+    case StoredZOrder::Top:
+      break;
+  }
   return ZOrder::Top;
 }
 
@@ -28,7 +29,7 @@ void Placement::Stop(platform::Timers::Id& timer) {
 }
 
 void Placement::ApplyDockingAtStartup() {
-  if (!RunState::Read(s_.settings).Docking()) return;
+  if (!PanelSettings(s_.settings).RunStateOf().Docking()) return;
   Stop(autoHide_);
   autoHide_ = s_.timers.StartOnce(kDelayedAutoHideMs, [this] {
     autoHide_ = 0;
@@ -42,14 +43,14 @@ void Placement::DelayedAutoHide() {
 }
 
 void Placement::ApplyMaximizerAtStartup() {
-  if (s_.settings.ReadIniValue(keys::kGeneral, keys::kMaximizeWebWindows) == "1") SetWebWindowMaximizer(true);
+  if (PanelSettings(s_.settings).MaximizeWebWindows()) SetWebWindowMaximizer(true);
 }
 
 void Placement::DropTopMost() { s_.view.SetZOrder(ZOrder::NotTopMost); }
 
 void Placement::RefreshZOrder() {
-  s_.view.SetZOrder(ZOrderOf(s_.settings.ReadIniValue(keys::kGeneral, keys::kTopMost),
-                             s_.settings.ReadIniValue(keys::kGeneral, keys::kRunState)));
+  PanelSettings settings(s_.settings);
+  s_.view.SetZOrder(ZOrderOf(settings.TopMost(), settings.RunStateOf()));
 }
 
 void Placement::ReHideAfterLaunch() {
@@ -58,7 +59,7 @@ void Placement::ReHideAfterLaunch() {
 }
 
 void Placement::UpdateEdgeWatcher() {
-  if (RunState::Read(s_.settings).Docking()) {
+  if (PanelSettings(s_.settings).RunStateOf().Docking()) {
     StartEdgeWatcher();
   } else {
     StopEdgeWatcher();

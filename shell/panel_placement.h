@@ -12,6 +12,7 @@
 #include "platform/process.h"
 #include "platform/timers.h"
 #include "platform/window_manager.h"
+#include "shell/panel_settings.h"
 #include "shell/panel_views.h"
 
 namespace pelvane {
@@ -21,11 +22,9 @@ inline constexpr int kMaximizerPeriodMs = 500;
 // The class of the browser's frame windows that the maximizer maximizes.
 inline constexpr std::string_view kWebWindowClass = "IEFrame";
 
-// The z-order the refresh gives the panel: `wi` "-1" top-most, "-2" not
-// top-most, anything else (missing, 0, any other number or text) raised
-// among the normal windows; a docking run state keeps it top-most whatever
-// `wi` says.
-ZOrder ZOrderOf(std::string_view topMostSetting, std::string_view runState);
+// The z-order the refresh gives the panel: as `wi` says, but a docking run
+// state keeps it top-most whatever `wi` says.
+ZOrder ZOrderOf(StoredZOrder topMost, const RunState& runState);
 
 struct PlacementServices {
   Settings& settings;

@@ -1,16 +1,16 @@
 #include "shell/panel_resize.h"
 
-#include "core/settings_keys.h"
-#include "shell/run_state.h"
+#include "shell/panel_settings.h"
 
 namespace pelvane {
 
 void PanelResize::OnResize(bool minimized) {
-  const RunState state = RunState::Read(p_.settings);
+  PanelSettings settings(p_.settings);
+  const RunState state = settings.RunStateOf();
   p_.flags.hidden = false;
   if (state.Tray() && minimized) p_.tray.EnterTrayState();
   p_.placement.RefreshZOrder();
-  if (p_.settings.ReadIniValue(keys::kGeneral, keys::kStretchBackground) == "1") {
+  if (settings.StretchBackground()) {
     p_.taskEditor.Rescale();
     p_.appearance.PaintStretchedBackground();
   }

@@ -1,9 +1,11 @@
 #include "shell/panel_run_state.h"
 
+#include "shell/panel_settings.h"
+
 namespace pelvane {
 
 bool PanelRunState::BeforeLaunch() {
-  action_ = RunState::Read(settings_).OnLaunch();
+  action_ = PanelSettings(settings_).RunStateOf().OnLaunch();
   switch (action_) {
     case LaunchAction::Minimize:
       panel_.Minimize();

@@ -1,6 +1,6 @@
 #include "shell/panel_tray.h"
 
-#include "shell/run_state.h"
+#include "shell/panel_settings.h"
 
 namespace pelvane {
 
@@ -14,7 +14,8 @@ std::string AboutText() {
 }
 
 void PanelTray::ApplyAtStartup() {
-  const StartupTray startup = ReadStartupTray(s_.settings);
+  PanelSettings settings(s_.settings);
+  const StartupTray startup = StartupTrayOf(settings.RunStateOf(), settings.StartInTray());
   if (startup.enterTrayState) EnterTrayState();
   if (startup.addIcon) AddIcon();
 }

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "shell/appearance_settings.h"
+#include "shell/panel_settings.h"
 #include "shell/placement.h"
 
 namespace pelvane {

@@ -18,7 +18,7 @@
 #include "platform/dialogs.h"
 #include "platform/process.h"
 #include "platform/timers.h"
-#include "shell/appearance_settings.h"
+#include "shell/panel_settings.h"
 
 namespace pelvane {
 

@@ -5,8 +5,6 @@
 
 namespace pelvane {
 
-RunState RunState::Read(Settings& settings) { return RunState(settings.ReadIniValue(keys::kGeneral, keys::kRunState)); }
-
 bool RunState::Tray() const { return stored_ == keys::kRunStateTray; }
 
 bool RunState::Docking() const { return stored_ == keys::kRunStateHide; }
@@ -23,13 +21,8 @@ LaunchAction RunState::OnLaunch() const {
 
 bool RunState::KeepsTopMost() const { return LenientEquals(stored_, 4); }
 
-StartupTray StartupTrayOf(const RunState& state, std::string_view startInTray) {
-  const auto s = ParseNumber(startInTray);
-  return {!s || (state.Tray() && *s == 1), state.Tray()};
-}
-
-StartupTray ReadStartupTray(Settings& settings) {
-  return StartupTrayOf(RunState::Read(settings), settings.ReadIniValue(keys::kGeneral, keys::kStartInTray));
+StartupTray StartupTrayOf(const RunState& state, std::optional<bool> startInTray) {
+  return {!startInTray || (state.Tray() && *startInTray), state.Tray()};
 }
 
 }  // namespace pelvane

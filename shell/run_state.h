@@ -3,10 +3,8 @@
 // every part that asks; each question keeps the test it has always used.
 #pragma once
 
+#include <optional>
 #include <string>
-#include <string_view>
-
-#include "core/settings.h"
 
 namespace pelvane {
 
@@ -16,7 +14,6 @@ enum class LaunchAction { EndProgram, Minimize, Nothing, EnterTray, TuckAway };
 class RunState {
  public:
   explicit RunState(std::string stored) : stored_(std::move(stored)) {}
-  static RunState Read(Settings& settings);
 
   const std::string& Stored() const { return stored_; }
   // "3": the panel lives in the tray.
@@ -40,10 +37,9 @@ struct StartupTray {
   bool addIcon = false;
   bool operator==(const StartupTray&) const = default;
 };
-// `startInTray` is the stored 启动时不显示 (key `S`): in the tray state it
-// counts when it is 1; a missing or non-numeric value enters the tray state
-// whatever the run state.
-StartupTray StartupTrayOf(const RunState& state, std::string_view startInTray);
-StartupTray ReadStartupTray(Settings& settings);
+// `startInTray` is the stored 启动时不显示 (PanelSettings::StartInTray): in
+// the tray state it counts when it is on; when it is not set the tray state
+// is entered whatever the run state.
+StartupTray StartupTrayOf(const RunState& state, std::optional<bool> startInTray);
 
 }  // namespace pelvane

@@ -82,7 +82,14 @@ TEST(ZOrder, TopMostSettingAndRunState) {
       {"0", "x", ZOrder::TopMost},
       {"-2", "3", ZOrder::NotTopMost},
   };
-  for (const auto& c : cases) EXPECT_EQ(ZOrderOf(c.wi, c.runState), c.expected) << c.wi << "/" << c.runState;
+  pelvane_test::FakeFileSystem fs;
+  IniStore store{fs};
+  Settings settings{store, kIni};
+  for (const auto& c : cases) {
+    fs.Put(kIni, std::string("[TOLV]\r\nwi=") + c.wi + "\r\nwindows=" + c.runState + "\r\n");
+    PanelSettings stored(settings);
+    EXPECT_EQ(ZOrderOf(stored.TopMost(), stored.RunStateOf()), c.expected) << c.wi << "/" << c.runState;
+  }
 
   ShellRig rig("wi=-1\r\nwindows=2\r\n");
   rig.placement.DropTopMost();

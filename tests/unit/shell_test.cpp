@@ -5,7 +5,7 @@
 #include "core/ini_store.h"
 #include "core/settings.h"
 #include "platform/codepage.h"
-#include "shell/appearance_settings.h"
+#include "shell/panel_settings.h"
 #include "shell/placement.h"
 #include "shell/run_state.h"
 #include "tests/fakes/fakes.h"
@@ -50,14 +50,14 @@ TEST(RunState, StartupTrayByRunStateAndStartInTray) {
       {"4", "x", {true, false}},
       {"3", "", {true, true}},
   };
-  for (const auto& c : cases) {
-    EXPECT_EQ(StartupTrayOf(RunState{c.state}, c.startInTray), c.expected) << c.state << "/" << c.startInTray;
-  }
   pelvane_test::FakeFileSystem fs;
   IniStore store{fs};
   Settings settings{store, "C:\\P\\TOLV.INI"};
-  fs.Put("C:\\P\\TOLV.INI", "[TOLV]\r\nwindows=3\r\ns=1\r\n");
-  EXPECT_EQ(ReadStartupTray(settings), (StartupTray{true, true}));
+  for (const auto& c : cases) {
+    fs.Put("C:\\P\\TOLV.INI", std::string("[TOLV]\r\nwindows=") + c.state + "\r\ns=" + c.startInTray + "\r\n");
+    PanelSettings stored(settings);
+    EXPECT_EQ(StartupTrayOf(stored.RunStateOf(), stored.StartInTray()), c.expected) << c.state << "/" << c.startInTray;
+  }
 }
 
 // A 9165 x 5850 twip panel on a screen 19200 twips wide (1280 px at 96 dpi).
@@ -155,7 +155,7 @@ TEST(Appearance, ColourByModeThemeAndCustomValues) {
   Settings settings{store, "C:\\P\\TOLV.INI"};
   for (const auto& c : cases) {
     fs.Put("C:\\P\\TOLV.INI", std::string("[TOLV]\r\n") + c.ini);
-    EXPECT_EQ(PanelColour(AppearanceSettings::Read(settings), c.weekday), c.expected) << c.ini;
+    EXPECT_EQ(PanelColour(PanelSettings(settings).Appearance(), c.weekday), c.expected) << c.ini;
   }
 }
 
@@ -165,7 +165,7 @@ TEST(Appearance, PictureAndOpacitySettings) {
   Settings settings{store, "C:\\P\\TOLV.INI"};
   fs.Put("C:\\P\\TOLV.INI",
          platform::Utf8ToCp936("[TOLV]\r\nBJ=1\r\nIM=D:\\图\\背景.jpg\r\nbak=1\r\nTS=1\r\nTM=128\r\n"));
-  AppearanceSettings a = AppearanceSettings::Read(settings);
+  AppearanceSettings a = PanelSettings(settings).Appearance();
   EXPECT_TRUE(a.backgroundOn);
   EXPECT_EQ(a.pictureFile, "D:\\图\\背景.jpg");
   EXPECT_TRUE(a.stretchPicture);
@@ -174,7 +174,7 @@ TEST(Appearance, PictureAndOpacitySettings) {
   // Levels the bar does not offer are not applied; a missing switch passes.
   for (const char* level : {"0", "3", "256", "abc", "", "99999999999"}) {
     fs.Put("C:\\P\\TOLV.INI", std::string("[TOLV]\r\ntm=") + level + "\r\n");
-    a = AppearanceSettings::Read(settings);
+    a = PanelSettings(settings).Appearance();
     EXPECT_FALSE(a.opacity) << level;
     EXPECT_TRUE(a.transparencyOn) << level;
     EXPECT_FALSE(a.backgroundOn) << level;

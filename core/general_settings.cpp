@@ -1,0 +1,34 @@
+#include "core/general_settings.h"
+
+#include <string_view>
+
+#include "core/numbers.h"
+#include "core/setting_flags.h"
+#include "core/settings_keys.h"
+
+namespace pelvane {
+namespace {
+
+std::string_view VisitKey(int day) {
+  return day == 1 ? keys::kVisitDay1 : day == 2 ? keys::kVisitDay2 : keys::kVisitDay3;
+}
+
+}  // namespace
+
+bool GeneralSettings::SingleInstance() { return ExactFlag(s_.ReadIniValue(keys::kGeneral, keys::kRun)); }
+
+void GeneralSettings::SetSingleInstance(bool on) { s_.WriteIniValue(keys::kGeneral, keys::kRun, FlagText(on)); }
+
+bool GeneralSettings::VisitArmed(int day) { return ExactFlag(s_.ReadIniValue(keys::kGeneral, VisitKey(day))); }
+
+void GeneralSettings::SetVisitArmed(int day, bool armed) {
+  s_.WriteIniValue(keys::kGeneral, VisitKey(day), FlagText(armed));
+}
+
+bool GeneralSettings::Stamped() { return !s_.ReadIniValue(keys::kGeneral, keys::kStamp).empty(); }
+
+void GeneralSettings::SetStamp(std::uint64_t size) {
+  s_.WriteIniValue(keys::kGeneral, keys::kStamp, DecimalText(static_cast<long long>(size)));
+}
+
+}  // namespace pelvane

@@ -1,0 +1,33 @@
+// The settings model of start-up and exit: the keys of section TOLV that
+// belong to no subsystem. One accessor per key, with its one reading rule
+// and its one written form; nothing else parses these keys.
+#pragma once
+
+#include <cstdint>
+
+#include "core/settings.h"
+
+namespace pelvane {
+
+class GeneralSettings {
+ public:
+  explicit GeneralSettings(Settings& settings) : s_(settings) {}
+
+  // 只运行一个 (`run`): exactly "1".
+  bool SingleInstance();
+  void SetSingleInstance(bool on);
+
+  // The home-page visit of day 1, 2 or 3 of the month is armed (`Pelvane`,
+  // `Pelvane1`, `Pelvane2`): exactly "1".
+  bool VisitArmed(int day);
+  void SetVisitArmed(int day, bool armed);
+
+  // `TIME`: the settings file's size, stamped once at the first exit.
+  bool Stamped();
+  void SetStamp(std::uint64_t size);
+
+ private:
+  Settings& s_;
+};
+
+}  // namespace pelvane

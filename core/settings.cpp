@@ -42,7 +42,7 @@ void Settings::OnContentChanged(const IniDocument& before, const IniDocument& af
   const auto subscribers = subscribers_;
   for (const auto& s : subscribers) {
     if (s.use_count() == 1) continue;  // unsubscribed meanwhile
-    bool touched = false;
+    bool touched = s->topics.empty();
     for (const auto& topic : s->topics) {
       if (topic.keys.empty()) {
         touched = touched || change.Touches(topic.section);

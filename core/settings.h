@@ -53,8 +53,8 @@ class Settings final : private IniStoreListener {
 
   using Notice = std::function<void(const SettingsChange&)>;
   // `notice` runs after every change of the file that touches one of the
-  // topics, with the whole change. Subscribers are told in the order they
-  // subscribed.
+  // topics (no topics: every change), with the whole change. Subscribers
+  // are told in the order they subscribed.
   [[nodiscard]] SettingsSubscription Subscribe(std::vector<SettingsTopic> topics, Notice notice);
   [[nodiscard]] SettingsSubscription Subscribe(std::string_view section, std::vector<std::string> keys, Notice notice) {
     return Subscribe({SettingsTopic{std::string(section), std::move(keys)}}, std::move(notice));

@@ -99,6 +99,9 @@ void Startup::RunAfterFirstPaint() {
   s_.homePage.MonthlyVisit(firstRun_);
 
   p.hotkeys.SetPointerMoveStep(kPointerMoveStep);
+  // From now on a change someone else makes to the file is followed.
+  trace::Mark("settings watcher");
+  s_.watcher.Start();
   trace::Mark("start-up after the first paint done");
   // The wait before the minute clock no longer holds the program up.
   minuteClockDelay_ = s_.timers.StartOnce(kMinuteClockDelayMs, [this] {

@@ -12,6 +12,7 @@
 #include "core/owners.h"
 #include "core/run_flags.h"
 #include "core/settings.h"
+#include "core/settings_watcher.h"
 #include "platform/environment.h"
 #include "platform/file_system.h"
 #include "platform/process.h"
@@ -73,6 +74,7 @@ struct StartupServices {
   HomePage& homePage;
   RunFlags& flags;
   platform::Timers& timers;
+  SettingsWatcher& watcher;  // started once the panel has been painted
 };
 
 // The parts start-up calls, in the order they run. The exit procedure

@@ -31,6 +31,27 @@ constexpr std::string_view kControlPanel = "rundll32.exe shell32.dll,Control_Run
 
 }  // namespace
 
+HotkeyDispatcher::HotkeyDispatcher(const HotkeyServices& services, const HotkeyOwners& owners)
+    : s_(services), o_(owners), store_(services.settings) {
+  subscription_ = s_.settings.Subscribe(
+      {{std::string(keys::kGeneral), {std::string(keys::kHotkeysEnabled)}}, {std::string(hotkey_keys::kSection), {}}},
+      [this](const SettingsChange& change) { OnSettingsChanged(change); });
+}
+
+void HotkeyDispatcher::OnSettingsChanged(const SettingsChange& change) {
+  if (change.Touches(keys::kGeneral, keys::kHotkeysEnabled)) {
+    if (HotkeySettings(s_.settings).Enabled()) {
+      StartRegistration();
+    } else {
+      SetHotkey(1, "", kSetHotkeyDel);  // off means off: the combinations are free for others
+    }
+    return;
+  }
+  // The hotkey page registers its own changes again itself; records that
+  // someone else changed are registered anew as they now say.
+  if (change.FromOutside()) StartRegistration();
+}
+
 HotkeyDispatcher::~HotkeyDispatcher() {
   s_.timers.Stop(registrationTimer_);
   s_.timers.Stop(monitorTimer_);

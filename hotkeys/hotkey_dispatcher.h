@@ -51,8 +51,8 @@ inline constexpr std::string_view kSetHotkeyDel = "Del";
 
 class HotkeyDispatcher final : public HotkeyStartup {
  public:
-  HotkeyDispatcher(const HotkeyServices& services, const HotkeyOwners& owners)
-      : s_(services), o_(owners), store_(services.settings) {}
+  // Follows the switch 禁用热键 and the records as someone else changes them.
+  HotkeyDispatcher(const HotkeyServices& services, const HotkeyOwners& owners);
   ~HotkeyDispatcher();
   HotkeyDispatcher(const HotkeyDispatcher&) = delete;
   HotkeyDispatcher& operator=(const HotkeyDispatcher&) = delete;
@@ -100,6 +100,7 @@ class HotkeyDispatcher final : public HotkeyStartup {
   void MoveCursor(int dx, int dy);
   void Suspend(int id, const HotkeyRecord& record);
   void ReleaseAll();
+  void OnSettingsChanged(const SettingsChange& change);
 
   HotkeyServices s_;
   HotkeyOwners o_;
@@ -118,6 +119,7 @@ class HotkeyDispatcher final : public HotkeyStartup {
   bool topMost_ = false;
   std::set<int> registered_;  // ids holding a combination now
   std::set<int> refused_;     // ids whose last registration the system refused
+  SettingsSubscription subscription_;
 };
 
 }  // namespace pelvane

@@ -33,6 +33,39 @@ void LauncherPanel::UpdateHelpLine() {
   view_.SetHelpLine(empty ? kEmptyGroupHelp : "");
 }
 
+LauncherPanel::LauncherPanel(const LauncherServices& services, PanelView& view, const LauncherOwners& owners,
+                             DropReceiver& dropReceiver)
+    : s_(services), view_(view), o_(owners), dropReceiver_(dropReceiver) {
+  // Every change: groups have sections of any name.
+  subscription_ = s_.settings.Subscribe({}, [this](const SettingsChange& change) { OnSettingsChanged(change); });
+}
+
+void LauncherPanel::OnSettingsChanged(const SettingsChange& change) {
+  LauncherSettings settings(s_.settings);
+  if (change.Touches(keys::kGeneral, keys::kPathLine)) view_.ShowPathLine(settings.PathLine());
+  if (change.Touches(keys::kGeneral, keys::kOwnSizePictures)) view_.StretchPictures(!settings.OwnSizePictures());
+  // The launcher's own edits change its state as they are made. Every
+  // section but the other subsystems' is the launcher's: the group count
+  // and names, and a section per group.
+  if (change.FromOutside() && change.TouchesOtherThan({keys::kGeneral, keys::kHotkeys, keys::kTasks})) {
+    FollowOutsideChange();
+  }
+}
+
+void LauncherPanel::FollowOutsideChange() {
+  const std::string shown = state_.currentGroupName;
+  const int page = state_.currentPage;
+  RefreshGroupButtons();
+  RefillGroupList();
+  // Back to the group and page the user looked at, while they are there.
+  if (shown != state_.currentGroupName && view_.SelectGroupListEntry(shown)) OnGroupListPicked(shown);
+  if (shown == state_.currentGroupName && page > 0) {
+    const auto count = ParseWholeNumber(s_.settings.ReadIniValue(shown, kIconCountKey));
+    if (count && *count >= kCellCount * page) ShowPage(page);
+  }
+  UpdateHelpLine();
+}
+
 void LauncherPanel::ApplyPanelSettings() {
   LauncherSettings settings(s_.settings);
   view_.ShowPathLine(settings.PathLine());

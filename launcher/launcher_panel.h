@@ -52,8 +52,7 @@ struct LauncherOwners {
 class LauncherPanel final : public LauncherStartup {
  public:
   LauncherPanel(const LauncherServices& services, PanelView& view, const LauncherOwners& owners,
-                DropReceiver& dropReceiver)
-      : s_(services), view_(view), o_(owners), dropReceiver_(dropReceiver) {}
+                DropReceiver& dropReceiver);
 
   PanelState& State() { return state_; }
   const PanelState& State() const { return state_; }
@@ -64,6 +63,9 @@ class LauncherPanel final : public LauncherStartup {
   void StartDropReceiver() override { dropReceiver_.Start(); }
   void ApplyPanelSettings() override;
   void RefillGroupList() override;
+  // TOLV.INI was changed by someone else: the group buttons and list, and
+  // the group and page shown when that group is still there.
+  void FollowOutsideChange();
 
   void RefreshGroupButtons();
   void LoadPage(int page);
@@ -148,6 +150,7 @@ class LauncherPanel final : public LauncherStartup {
   void UpdateHelpLine();
 
   IconPrefill PrefillOf(int slot);
+  void OnSettingsChanged(const SettingsChange& change);
 
   LauncherServices s_;
   PanelView& view_;
@@ -155,6 +158,7 @@ class LauncherPanel final : public LauncherStartup {
   DropReceiver& dropReceiver_;
   PanelState state_;
   platform::WindowId owner_ = 0;
+  SettingsSubscription subscription_;
 };
 
 }  // namespace pelvane::launcher

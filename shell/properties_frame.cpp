@@ -2,42 +2,16 @@
 
 #include <algorithm>
 
+#include "core/general_settings.h"
 #include "core/numbers.h"
-#include "core/settings_keys.h"
+#include "hotkeys/hotkey_settings.h"
+#include "launcher/launcher_settings.h"
 
 namespace pelvane {
 namespace {
 
-// The key of each box and what ticking and clearing write. A box shows
-// ticked on loading when its key holds exactly the ticked value.
-struct BoxKey {
-  std::string_view key, ticked, cleared;
-};
-constexpr std::array<BoxKey, kOptionBoxCount> kBoxKeys = {{
-    {keys::kTopMost, "-1", "-2"},
-    {keys::kMaximizeWebWindows, "1", "0"},
-    {keys::kColourMode, "2", "1"},
-    {keys::kPathLine, "1", "0"},
-    {keys::kLocateInPlainWindow, "1", "0"},
-    {keys::kStretchBackground, "1", "0"},
-    {keys::kBackground, "1", "0"},
-    {keys::kOwnSizePictures, "1", "0"},
-    {keys::kTransparency, "1", "0"},
-    {keys::kHotkeysEnabled, "0", "1"},
-    {keys::kClickSound, "1", "0"},
-    {keys::kPointToSwitch, "1", "0"},
-    {keys::kStartInTray, "1", "0"},
-    {keys::kRun, "1", "0"},
-}};
-
-const BoxKey& KeyOf(OptionBox box) { return kBoxKeys[static_cast<std::size_t>(box)]; }
-
-constexpr std::array<std::string_view, kColourParts> kColourKeys = {keys::kRed, keys::kGreen, keys::kBlue};
 constexpr std::string_view kHotkeysOnMessage = "热键已启用";
 constexpr std::string_view kOpacityStoredMessage = "应用成功";
-constexpr std::string_view kColourModeWeekday = "0";
-constexpr std::string_view kColourModeTheme = "1";
-constexpr std::string_view kColourModeCustom = "2";
 
 std::optional<Rgb> ColourOf(const std::array<std::string, kColourParts>& parts) {
   const auto r = ParseWholeNumberIn(parts[0], 0, 255), g = ParseWholeNumberIn(parts[1], 0, 255),
@@ -48,15 +22,11 @@ std::optional<Rgb> ColourOf(const std::array<std::string, kColourParts>& parts) 
 
 }  // namespace
 
-PropertiesFrame::~PropertiesFrame() {
-  s_.timers.Stop(stepTimer_);
-  s_.timers.Stop(trayTimer_);
-}
-
-std::string PropertiesFrame::Read(std::string_view key) { return s_.settings.ReadIniValue(keys::kGeneral, key); }
+PropertiesFrame::~PropertiesFrame() { s_.timers.Stop(stepTimer_); }
 
 void PropertiesFrame::Reset() {
   s_.timers.Stop(stepTimer_);
+  stepTimer_ = 0;
   draft_ = PropertiesDraft{};
   for (int b = 0; b < kOptionBoxCount; ++b) view_.SetBox(static_cast<OptionBox>(b), false);
   view_.ShowStartInTray(false);
@@ -74,40 +44,48 @@ void PropertiesFrame::Reset() {
 
 void PropertiesFrame::Load() {
   Reset();
-  auto tickAsStored = [&](OptionBox box) { SetBox(box, Read(KeyOf(box).key) == KeyOf(box).ticked); };
-  tickAsStored(OptionBox::TopMost);
-  tickAsStored(OptionBox::MaximizeWeb);
-  tickAsStored(OptionBox::OwnSizeIcons);
-  // The tray state is selected last, below, with its box 启动时不显示.
-  const std::string runState = Read(keys::kRunState);
-  for (std::string_view state :
-       {keys::kRunStateClose, keys::kRunStateMinimize, keys::kRunStateIgnore, keys::kRunStateHide}) {
-    if (runState == state) SelectRunState(state[0] - '0');
-  }
-  for (OptionBox box :
-       {OptionBox::Background, OptionBox::StretchPicture, OptionBox::OwnSizeIcons, OptionBox::DisableHotkeys,
-        OptionBox::ClickSound, OptionBox::PointToSwitch, OptionBox::SingleInstance}) {
-    tickAsStored(box);
-  }
-  SetModeFromStored();
-  s_.process.PumpMessages();
-  if (Read(keys::kColourMode) == kColourModeTheme) SelectStoredTheme();
-  for (OptionBox box : {OptionBox::CustomColour, OptionBox::PathLine, OptionBox::LocatePlain}) tickAsStored(box);
-  if (Read(keys::kColourMode) == kColourModeCustom) {
-    for (int p = 0; p < kColourParts; ++p) SetColour(p, Read(kColourKeys[static_cast<std::size_t>(p)]));
-  }
-  if (runState == keys::kRunStateTray) {
-    SelectRunState(kRunStateTray);
-    ShowStartInTray(true);
-  }
-}
+  PanelSettings panel(s_.settings);
+  launcher::LauncherSettings launcher(s_.settings);
+  ShowBox(OptionBox::TopMost, panel.TopMost() == StoredZOrder::TopMost);
+  ShowBox(OptionBox::MaximizeWeb, panel.MaximizeWebWindows());
+  ShowBox(OptionBox::PathLine, launcher.PathLine());
+  ShowBox(OptionBox::LocatePlain, launcher.Locate() == launcher::LocateWindow::On);
+  ShowBox(OptionBox::StretchPicture, panel.StretchBackground());
+  ShowBox(OptionBox::Background, panel.BackgroundOn());
+  ShowBox(OptionBox::OwnSizeIcons, launcher.OwnSizePictures());
+  ShowBox(OptionBox::DisableHotkeys, !HotkeySettings(s_.settings).Enabled());
+  ShowBox(OptionBox::ClickSound, launcher.ClickSound());
+  ShowBox(OptionBox::PointToSwitch, launcher.PointToSwitch());
+  ShowBox(OptionBox::SingleInstance, GeneralSettings(s_.settings).SingleInstance());
 
-void PropertiesFrame::FirstLayout() {
-  if (Read(keys::kTransparency) == "1") SetBox(OptionBox::Transparency, true);
+  const RunState runState = panel.RunStateOf();
+  for (int state = 0; state < kRunStateCount; ++state) {
+    if (runState.Stored() == DecimalText(state)) ShowRunState(state);
+  }
+  if (runState.Tray()) {
+    // Not set counts as set: start-up enters the tray state then.
+    ShowStartInTray(true);
+    ShowBox(OptionBox::StartInTray, panel.StartInTray().value_or(true));
+  }
+
+  ShowStoredMode();
+  if (panel.ColourModeOf() == ColourMode::Custom) {
+    ShowBox(OptionBox::CustomColour, true);
+    ShowCustomColour(true);
+    const auto stored = panel.CustomColourText();
+    for (int p = 0; p < kColourParts; ++p) SetColour(p, stored[static_cast<std::size_t>(p)]);
+  }
+  if (panel.TransparencyOn()) {
+    ShowBox(OptionBox::Transparency, true);
+    ShowOpacity(true);
+  }
 }
 
 void PropertiesFrame::Open() {
-  if (LenientEquals(Read(keys::kTransparency), 1)) SetBox(OptionBox::Transparency, true);
+  // A transparency setting that is missing or not a number counts as on;
+  // opening the frame stores it as on.
+  PanelSettings panel(s_.settings);
+  if (panel.TransparencyOn()) panel.SetTransparencyOn(true);
   view_.SetCaption(std::string(kPropertiesCaption));
 }
 
@@ -116,119 +94,121 @@ void PropertiesFrame::OnDialogClose() {
   stepTimer_ = 0;
 }
 
-void PropertiesFrame::OnBoxClicked(OptionBox box) { SetBox(box, !draft_.Ticked(box)); }
-
-void PropertiesFrame::SetBox(OptionBox box, bool ticked) {
-  if (draft_.Ticked(box) == ticked) return;
+void PropertiesFrame::ShowBox(OptionBox box, bool ticked) {
   draft_.boxes[static_cast<std::size_t>(box)] = ticked;
   view_.SetBox(box, ticked);
-  HandleBox(box, ticked);
 }
 
-void PropertiesFrame::HandleBox(OptionBox box, bool ticked) {
-  switch (box) {
-    case OptionBox::CustomColour:
-      HandleCustomColour(ticked);
-      return;
-    case OptionBox::Transparency:
-      HandleTransparency(ticked);
-      return;
-    default:
-      break;
+void PropertiesFrame::OnBoxClicked(OptionBox box) {
+  const bool ticked = !draft_.Ticked(box);
+  ShowBox(box, ticked);
+  {
+    SettingsBatch batch(s_.settings);
+    WriteBox(box, ticked);
   }
-  const BoxKey& key = KeyOf(box);
-  s_.settings.WriteIniValue(keys::kGeneral, key.key, ticked ? key.ticked : key.cleared);
+  // The hotkeys are on (through the notice) before the message says so.
+  if (box == OptionBox::DisableHotkeys && !ticked) {
+    s_.dialogs.ShowMessage(std::string(kHotkeysOnMessage), platform::kDefaultTitle,
+                           platform::MessageIcon::Information);
+  }
+}
+
+void PropertiesFrame::WriteBox(OptionBox box, bool ticked) {
+  PanelSettings panel(s_.settings);
+  launcher::LauncherSettings launcher(s_.settings);
   switch (box) {
+    case OptionBox::TopMost:
+      return panel.SetTopMost(ticked);
     case OptionBox::MaximizeWeb:
-      t_.placement.SetWebWindowMaximizer(ticked);
-      break;
+      return panel.SetMaximizeWebWindows(ticked);
+    case OptionBox::CustomColour:
+      return WriteCustomColour(ticked);
     case OptionBox::PathLine:
-      t_.launcher.ShowPathLine(ticked);
-      break;
+      return launcher.SetPathLine(ticked);
+    case OptionBox::LocatePlain:
+      return launcher.SetLocatePlain(ticked);
     case OptionBox::StretchPicture:
-      if (ticked) t_.taskEditor.Rescale();
-      break;
+      return panel.SetStretchBackground(ticked);
     case OptionBox::Background:
-      t_.appearance.ShowBackground(ticked);
-      break;
+      return panel.SetBackgroundOn(ticked);
+    case OptionBox::OwnSizeIcons:
+      return launcher.SetOwnSizePictures(ticked);
+    case OptionBox::Transparency:
+      return WriteTransparency(ticked);
     case OptionBox::DisableHotkeys:
-      if (ticked) {
-        t_.hotkeys.SetHotkey(1, "", kSetHotkeyDel);
-      } else {
-        t_.hotkeys.StartRegistration();
-        s_.dialogs.ShowMessage(std::string(kHotkeysOnMessage), platform::kDefaultTitle,
-                               platform::MessageIcon::Information);
-      }
-      break;
-    default:
-      break;
+      return HotkeySettings(s_.settings).SetEnabled(!ticked);
+    case OptionBox::ClickSound:
+      return launcher.SetClickSound(ticked);
+    case OptionBox::PointToSwitch:
+      return launcher.SetPointToSwitch(ticked);
+    case OptionBox::StartInTray:
+      return panel.SetStartInTray(ticked);
+    case OptionBox::SingleInstance:
+      return GeneralSettings(s_.settings).SetSingleInstance(ticked);
   }
 }
 
-void PropertiesFrame::HandleCustomColour(bool ticked) {
+void PropertiesFrame::WriteCustomColour(bool ticked) {
+  PanelSettings panel(s_.settings);
   if (ticked) {
-    draft_.customColourShown = true;
-    view_.ShowCustomColour(true);
-    s_.settings.WriteIniValue(keys::kGeneral, keys::kColourMode, kColourModeCustom);
-    for (int p = 0; p < kColourParts; ++p) SetColour(p, Read(kColourKeys[static_cast<std::size_t>(p)]));
-    OnColourApply();
+    // The stored colour comes into the boxes (wrapped into 0-255 where it
+    // was a number outside) and is stored as the boxes hold it.
+    ShowCustomColour(true);
+    panel.SetColourMode(ColourMode::Custom);
+    const auto stored = panel.CustomColourText();
+    for (int p = 0; p < kColourParts; ++p) SetColour(p, stored[static_cast<std::size_t>(p)]);
+    panel.SetCustomColourText(draft_.colour);
     draft_.selectedPart = 0;
     return;
   }
   draft_.preview = kDesignColour;
   view_.SetPreview(draft_.preview);
-  s_.settings.WriteIniValue(keys::kGeneral, keys::kColourMode, kColourModeTheme);
-  t_.appearance.ApplyColoursSoon();
-  draft_.customColourShown = false;
-  view_.ShowCustomColour(false);
-  SetModeFromStored();
-  SelectStoredTheme();
+  panel.SetColourMode(ColourMode::Theme);
+  ShowCustomColour(false);
+  ShowStoredMode();
 }
 
-void PropertiesFrame::HandleTransparency(bool ticked) {
-  if (ticked) {
-    draft_.opacityShown = true;
-    view_.ShowOpacityControls(true);
-    // A level the bar does not offer leaves it where it is.
-    if (const auto level = ParseWholeNumberIn(Read(keys::kOpacity), kLowestOpacity, kFullOpacity)) {
-      MoveOpacityBar(*level);
-    }
-    s_.settings.WriteIniValue(keys::kGeneral, keys::kTransparency, "1");
-    return;
+void PropertiesFrame::WriteTransparency(bool ticked) {
+  PanelSettings panel(s_.settings);
+  ShowOpacity(ticked);
+  panel.SetTransparencyOn(ticked);
+}
+
+void PropertiesFrame::ShowOpacity(bool shown) {
+  draft_.opacityShown = shown;
+  view_.ShowOpacityControls(shown);
+  if (!shown) return;
+  // A level the bar does not offer leaves it where it is.
+  if (const auto level = PanelSettings(s_.settings).Opacity()) {
+    draft_.opacityBar = *level;
+    view_.SetOpacityBar(*level);
+    draft_.opacityApplyCaption = std::string(kApplyCaption) + DecimalText(*level);
+    view_.SetOpacityApplyCaption(draft_.opacityApplyCaption);
   }
-  s_.settings.WriteIniValue(keys::kGeneral, keys::kTransparency, "0");
-  draft_.opacityShown = false;
-  view_.ShowOpacityControls(false);
-  t_.appearance.SetPanelOpacity(kFullOpacity);
+}
+
+void PropertiesFrame::ShowCustomColour(bool shown) {
+  draft_.customColourShown = shown;
+  view_.ShowCustomColour(shown);
 }
 
 void PropertiesFrame::OnRunStateClicked(int state) {
   if (state < 0 || state >= kRunStateCount) return;
+  ShowRunState(state);
+  PanelSettings panel(s_.settings);
+  ShowStartInTray(false);
+  panel.SetRunState(state);
+  if (state != kRunStateTray) return;
+  // 启动时不显示 shows once it was ever set.
+  if (const auto startInTray = panel.StartInTray()) {
+    ShowStartInTray(true);
+    ShowBox(OptionBox::StartInTray, *startInTray);
+  }
+}
+
+void PropertiesFrame::ShowRunState(std::optional<int> state) {
   draft_.runState = state;
   view_.SelectRunState(state);
-  HandleRunState(state);
-}
-
-void PropertiesFrame::SelectRunState(int state) {
-  if (draft_.runState == state) return;
-  OnRunStateClicked(state);
-}
-
-void PropertiesFrame::HandleRunState(int state) {
-  t_.tray.RemoveIcon();
-  ShowStartInTray(false);
-  s_.settings.WriteIniValue(keys::kGeneral, keys::kRunState, DecimalText(state));
-  if (state != kRunStateTray) return;
-  s_.timers.Stop(trayTimer_);
-  trayTimer_ = s_.timers.StartOnce(kTrayIconDelayMs, [this] {
-    trayTimer_ = 0;
-    t_.tray.AddIcon();
-  });
-  const std::string startInTray = Read(keys::kStartInTray);
-  if (!startInTray.empty()) {
-    ShowStartInTray(true);
-    SetBox(OptionBox::StartInTray, startInTray == "1");
-  }
 }
 
 void PropertiesFrame::ShowStartInTray(bool shown) {
@@ -238,66 +218,48 @@ void PropertiesFrame::ShowStartInTray(bool shown) {
 
 void PropertiesFrame::OnThemeClicked(int theme) {
   if (theme < 1 || theme > 6) return;
+  ShowTheme(theme);
+  PanelSettings(s_.settings).SetTheme(theme);
+}
+
+void PropertiesFrame::ShowTheme(std::optional<int> theme) {
   draft_.theme = theme;
   view_.SelectTheme(theme);
-  HandleTheme(theme);
 }
 
-void PropertiesFrame::SelectTheme(int theme) {
-  if (draft_.theme == theme) return;
-  OnThemeClicked(theme);
-}
-
-void PropertiesFrame::HandleTheme(int theme) {
-  // The theme buttons share the run-state buttons' first step.
-  t_.tray.RemoveIcon();
-  ShowStartInTray(false);
-  s_.settings.WriteIniValue(keys::kGeneral, keys::kColour, DecimalText(theme));
-  const Rgb& c = kThemeColours[theme - 1];
-  t_.appearance.SetPanelColour(c.red, c.green, c.blue);
-  t_.appearance.ApplyColoursSoon();
-}
-
-void PropertiesFrame::SelectStoredTheme() {
-  if (const auto theme = ParseWholeNumberIn(Read(keys::kColour), 1, 6)) SelectTheme(*theme);
-}
-
-void PropertiesFrame::SetModeFromStored() {
-  const std::string mode = Read(keys::kColourMode);
-  if (mode == kColourModeTheme) {
-    draft_.modeCaption = kToWeekdayCaption;
-    draft_.themesEnabled = true;
-  } else if (mode == kColourModeWeekday) {
-    draft_.modeCaption = kToThemesCaption;
-    draft_.themesEnabled = false;
-  } else {
-    return;
+void PropertiesFrame::ShowStoredMode() {
+  PanelSettings panel(s_.settings);
+  switch (panel.ColourModeOf()) {
+    case ColourMode::Theme:
+      draft_.modeCaption = kToWeekdayCaption;
+      draft_.themesEnabled = true;
+      ShowTheme(panel.Theme());
+      break;
+    case ColourMode::Weekday:
+      draft_.modeCaption = kToThemesCaption;
+      draft_.themesEnabled = false;
+      break;
+    case ColourMode::Custom:
+    case ColourMode::None:
+      return;
   }
   view_.SetModeCaption(draft_.modeCaption);
   view_.EnableThemes(draft_.themesEnabled);
 }
 
 void PropertiesFrame::OnModeClicked() {
-  if (draft_.modeCaption != kToThemesCaption) {
-    // To the weekday colours. The custom colour is cleared first: its
-    // clearing goes back to the themes, which this click leaves.
-    SetBox(OptionBox::CustomColour, false);
-    s_.settings.WriteIniValue(keys::kGeneral, keys::kColourMode, kColourModeWeekday);
-    draft_.modeCaption = kToThemesCaption;
-    view_.SetModeCaption(draft_.modeCaption);
-    t_.appearance.ApplyColoursSoon();
-    draft_.themesEnabled = false;
-    view_.EnableThemes(false);
-    return;
+  // The button names the mode it switches to.
+  const bool toWeekday = draft_.modeCaption != kToThemesCaption;
+  SettingsBatch batch(s_.settings);
+  PanelSettings panel(s_.settings);
+  // The custom colour is cleared first either way: its clearing goes back
+  // to the themes.
+  if (draft_.Ticked(OptionBox::CustomColour)) {
+    ShowBox(OptionBox::CustomColour, false);
+    WriteCustomColour(false);
   }
-  draft_.themesEnabled = true;
-  view_.EnableThemes(true);
-  s_.settings.WriteIniValue(keys::kGeneral, keys::kColourMode, kColourModeTheme);
-  t_.appearance.ApplyColoursSoon();
-  SetBox(OptionBox::CustomColour, false);
-  SelectStoredTheme();
-  draft_.modeCaption = kToWeekdayCaption;
-  view_.SetModeCaption(draft_.modeCaption);
+  panel.SetColourMode(toWeekday ? ColourMode::Weekday : ColourMode::Theme);
+  ShowStoredMode();
 }
 
 void PropertiesFrame::OnColourEdited(int part, const std::string& text) {
@@ -342,21 +304,11 @@ void PropertiesFrame::Step(int delta) {
 }
 
 void PropertiesFrame::OnColourApply() {
-  if (Read(keys::kColourMode) != kColourModeCustom) return;
-  // Stored as the boxes hold them, numbers or not.
-  for (int p = 0; p < kColourParts; ++p) {
-    s_.settings.WriteIniValue(keys::kGeneral, kColourKeys[static_cast<std::size_t>(p)],
-                              draft_.colour[static_cast<std::size_t>(p)]);
-  }
-  if (const auto colour = ColourOf(draft_.colour))
-    t_.appearance.SetPanelColour(colour->red, colour->green, colour->blue);
-  t_.appearance.ApplyColoursSoon();
-}
-
-void PropertiesFrame::MoveOpacityBar(int level) {
-  if (draft_.opacityBar == level) return;
-  view_.SetOpacityBar(level);
-  OnOpacityBarMoved(level);
+  PanelSettings panel(s_.settings);
+  if (panel.ColourModeOf() != ColourMode::Custom) return;
+  // Stored as the boxes hold them, numbers or not; red, green and blue as one change.
+  SettingsBatch batch(s_.settings);
+  panel.SetCustomColourText(draft_.colour);
 }
 
 void PropertiesFrame::OnOpacityBarMoved(int level) {
@@ -366,11 +318,11 @@ void PropertiesFrame::OnOpacityBarMoved(int level) {
   view_.ShowOpacityControls(true);
   draft_.opacityApplyCaption = std::string(kApplyCaption) + DecimalText(level);
   view_.SetOpacityApplyCaption(draft_.opacityApplyCaption);
-  t_.appearance.SetPanelOpacity(level);
+  appearance_.SetPanelOpacity(level);
 }
 
 void PropertiesFrame::OnOpacityApply() {
-  s_.settings.WriteIniValue(keys::kGeneral, keys::kOpacity, DecimalText(draft_.opacityBar));
+  PanelSettings(s_.settings).SetOpacity(draft_.opacityBar);
   s_.dialogs.ShowMessage(std::string(kOpacityStoredMessage), platform::kDefaultTitle,
                          platform::MessageIcon::Information);
 }

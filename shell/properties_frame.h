@@ -1,9 +1,10 @@
 // The properties frame of the settings dialog (后台设置): fourteen option
 // boxes, the run-state buttons, the colour themes with the mode button, the
-// custom colour and the transparency bar. Every control writes its key the
-// moment it changes and has its effect on the panel at once; there is no OK
-// or Cancel. Loading the dialog ticks each box the file says is on, and a
-// tick runs the box's handling as a click would.
+// custom colour and the transparency bar. Every control writes its key
+// through the settings models the moment it changes, each user action as one
+// replacement of the file; the owners put the change into effect from the
+// change notice (OptionNotices). There is no OK or Cancel. Loading the
+// dialog shows every option as the models read it and changes nothing.
 #pragma once
 
 #include <array>
@@ -27,7 +28,6 @@ inline constexpr std::string_view kPropertiesCaption = "后台设置";
 inline constexpr std::string_view kToThemesCaption = "自选背景";
 inline constexpr std::string_view kToWeekdayCaption = "自动背景";
 inline constexpr std::string_view kApplyCaption = "应用";
-inline constexpr int kTrayIconDelayMs = 50;
 inline constexpr int kColourStepRepeatMs = 40;
 
 // The option boxes, in the order of the file's catalogue.
@@ -101,29 +101,19 @@ struct PropertiesServices {
   platform::Process& process;
 };
 
-// The owners and parts whose state the options switch at once.
-struct PropertiesTargets {
-  Appearance& appearance;
-  Tray& tray;
-  PanelPlacement& placement;
-  TaskEditor& taskEditor;
-  HotkeyDispatcher& hotkeys;
-  launcher::LauncherPanel& launcher;  // the path line
-};
-
 class PropertiesFrame {
  public:
-  PropertiesFrame(const PropertiesServices& services, PropertiesView& view, const PropertiesTargets& targets)
-      : s_(services), view_(view), t_(targets) {}
+  // The panel's opacity follows the transparency bar while it moves, before
+  // anything is stored.
+  PropertiesFrame(const PropertiesServices& services, PropertiesView& view, Appearance& appearance)
+      : s_(services), view_(view), appearance_(appearance) {}
   ~PropertiesFrame();
   PropertiesFrame(const PropertiesFrame&) = delete;
   PropertiesFrame& operator=(const PropertiesFrame&) = delete;
 
   // Loading the dialog, whichever frame opens: every control as the file
-  // says, each tick and selection handled as a click.
+  // says; nothing is written and nothing on the panel changes.
   void Load();
-  // The dialog's first layout: transparency on when the file says "1".
-  void FirstLayout();
   // The properties frame opens: a transparency setting that is missing or
   // not a number counts as on, and is stored as on.
   void Open();
@@ -147,27 +137,26 @@ class PropertiesFrame {
 
  private:
   void Reset();
-  std::string Read(std::string_view key);
-  void SetBox(OptionBox box, bool ticked);
-  void HandleBox(OptionBox box, bool ticked);
-  void HandleCustomColour(bool ticked);
-  void HandleTransparency(bool ticked);
-  void SelectRunState(int state);
-  void HandleRunState(int state);
-  void SelectTheme(int theme);
-  void HandleTheme(int theme);
-  void SelectStoredTheme();
-  void SetModeFromStored();
+  // What the user's change of a control writes.
+  void WriteBox(OptionBox box, bool ticked);
+  void WriteCustomColour(bool ticked);
+  void WriteTransparency(bool ticked);
+  // What the controls show; nothing is written.
+  void ShowBox(OptionBox box, bool ticked);
+  void ShowRunState(std::optional<int> state);
+  void ShowTheme(std::optional<int> theme);
+  void ShowStoredMode();
+  void ShowCustomColour(bool shown);
+  void ShowOpacity(bool shown);
   void ShowStartInTray(bool shown);
   void SetColour(int part, std::string text);
   void Step(int delta);
-  void MoveOpacityBar(int level);
 
   PropertiesServices s_;
   PropertiesView& view_;
-  PropertiesTargets t_;
+  Appearance& appearance_;
   PropertiesDraft draft_;
-  platform::Timers::Id stepTimer_ = 0, trayTimer_ = 0;
+  platform::Timers::Id stepTimer_ = 0;
 };
 
 }  // namespace pelvane

@@ -13,7 +13,6 @@ void SettingsDialogOwner::Load() {
 
 void SettingsDialogOwner::Show(SettingsFrame frame) {
   p_.window.ShowFrame(frame);
-  p_.properties.FirstLayout();
   p_.process.PumpMessages();
   p_.window.RunModal();
 }

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/numbers.h"
+#include "core/settings_keys.h"
 #include "tasks/task_keys.h"
 
 namespace pelvane {
@@ -20,6 +21,14 @@ std::string TwoDigits(int value) {
   return text;
 }
 }  // namespace
+
+Scheduler::Scheduler(TaskRecords& records, TaskActions& actions, platform::Clock& clock, platform::Timers& timers)
+    : records_(records), actions_(actions), clock_(clock), timers_(timers) {
+  // The editor's own saves ask for the reload themselves.
+  subscription_ = records_.settings().Subscribe(keys::kTasks, {}, [this](const SettingsChange& change) {
+    if (change.FromOutside()) LoadTaskTable();
+  });
+}
 
 void Scheduler::StartStartDelayCounter() {
   if (startDelayClock_ || !records_.AnyStartDelay()) return;

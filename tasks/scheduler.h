@@ -16,8 +16,8 @@ namespace pelvane {
 
 class Scheduler final : public SchedulerStartup {
  public:
-  Scheduler(TaskRecords& records, TaskActions& actions, platform::Clock& clock, platform::Timers& timers)
-      : records_(records), actions_(actions), clock_(clock), timers_(timers) {}
+  // The table is loaded again when someone else changes the tasks in the file.
+  Scheduler(TaskRecords& records, TaskActions& actions, platform::Clock& clock, platform::Timers& timers);
 
   // Start-up: the start-delay counter (only when some task has a delay; a
   // second start does nothing), the table, and last the minute clock.
@@ -75,6 +75,7 @@ class Scheduler final : public SchedulerStartup {
   long long startupSeconds_ = 0;
   std::string weekday_, day_, monthDay_;
   platform::Timers::Id minuteClock_ = 0, secondClock_ = 0, startDelayClock_ = 0, reloadTimer_ = 0;
+  SettingsSubscription subscription_;
 };
 
 }  // namespace pelvane

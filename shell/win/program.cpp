@@ -12,8 +12,10 @@ constexpr int kGroupButtonsDelayMs = 50;
 Program::Program()
     : store_(fs_, &timers_),
       settings_(store_, SettingsPathFor(env_.ExeFolder())),
+      watcher_(store_, fs_, timers_, settings_.SettingsPath()),
       homePage_(settings_, shell_, registry_, clock_),
-      startup_(StartupServices{settings_, fs_, env_, windowManager_, process_, homePage_, runFlags_, timers_}),
+      startup_(StartupServices{settings_, fs_, env_, windowManager_, process_, homePage_, runFlags_, timers_,
+                               watcher_}),
       panel_(startup_),
       dropTarget_(launcherView_, launcher_),
       placement_(PlacementServices{settings_, timers_, process_, desktop_, windowManager_, panel_}),
@@ -27,8 +29,8 @@ Program::Program()
                   TaskEditorOwners{placement_, tray_, startup_}, taskEditorWindow_),
       resize_(ResizeParts{settings_, runFlags_, process_, tray_, placement_, taskEditor_, appearance_}),
       runState_(settings_, panel_, tray_, placement_, startup_),
-      properties_(PropertiesServices{settings_, timers_, dialogs_, process_}, propertiesView_,
-                  PropertiesTargets{appearance_, tray_, placement_, taskEditor_, hotkeys_, launcher_}),
+      optionNotices_(settings_, OptionOwners{appearance_, placement_, tray_, taskEditor_, runFlags_}),
+      properties_(PropertiesServices{settings_, timers_, dialogs_, process_}, propertiesView_, appearance_),
       groups_(launcher::GroupManagerServices{settings_, fs_, dialogs_, timers_, process_}, groupView_, launcher_),
       icons_(launcher::IconPropertiesServices{settings_, fs_, dialogs_, process_}, iconView_, launcher_, placement_),
       hotkeyPage_(HotkeyPageServices{settings_, fs_, dialogs_, timers_}, hotkeyView_,
@@ -52,6 +54,9 @@ Program::Program()
           launcher::LauncherOwners{placement_, runState_, groupMenu_, settingsDialog_, taskEditor_, appearance_, tray_},
           dropTarget_) {
   tray_.SetTaskEditor(taskEditor_);
+  // The store serves TOLV.INI as last read or written; the watcher takes in
+  // what others write.
+  store_.Watch(settings_.SettingsPath());
 }
 
 bool Program::Start() {

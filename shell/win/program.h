@@ -37,6 +37,7 @@
 #include "shell/panel_placement.h"
 #include "shell/panel_resize.h"
 #include "shell/panel_run_state.h"
+#include "shell/option_notices.h"
 #include "shell/panel_tray.h"
 #include "shell/properties_frame.h"
 #include "shell/settings_dialog.h"
@@ -85,6 +86,7 @@ class Program final {
   // Settings, start-up and exit.
   IniStore store_;
   Settings settings_;
+  SettingsWatcher watcher_;
   HomePage homePage_;
   RunFlags runFlags_;
   Startup startup_;
@@ -107,6 +109,8 @@ class Program final {
   TaskEditorPresenter taskEditor_;
   PanelResize resize_;
   PanelRunState runState_;
+  // Puts the options into effect whenever they change.
+  OptionNotices optionNotices_;
   // The settings dialog: its window, its frames and their presenters.
   SettingsWindow settingsWindow_;
   PropertiesFrameWindow propertiesView_;

@@ -17,6 +17,7 @@
 #include "launcher/group_manager.h"
 #include "launcher/group_menu.h"
 #include "launcher/icon_properties.h"
+#include "shell/option_notices.h"
 #include "shell/properties_frame.h"
 #include "shell/settings_dialog.h"
 #include "tests/rigs/launcher_rig.h"
@@ -214,9 +215,11 @@ struct SettingsDialogRig : LauncherRig {
   pelvane::ProcessPicker picker{processes, pickerView};
   pelvane::HotkeyPage hotkeyPage{pelvane::HotkeyPageServices{settings, fs, dialogs, timers}, hotkeyView,
                                  pelvane::HotkeyPageTargets{dispatcher, picker, placement}};
-  pelvane::PropertiesFrame properties{
-      pelvane::PropertiesServices{settings, timers, dialogs, process}, propertiesView,
-      pelvane::PropertiesTargets{appearance, tray, placement, taskEditor, dispatcher, panel}};
+  pelvane::PropertiesFrame properties{pelvane::PropertiesServices{settings, timers, dialogs, process}, propertiesView,
+                                      appearance};
+  // The owners the options reach through their change notices.
+  pelvane::OptionNotices optionNotices{settings,
+                                       pelvane::OptionOwners{appearance, placement, tray, taskEditor, flags}};
   pelvane::launcher::GroupManager groups{
       pelvane::launcher::GroupManagerServices{settings, fs, dialogs, timers, process}, groupView, panel};
   pelvane::launcher::IconProperties icons{pelvane::launcher::IconPropertiesServices{settings, fs, dialogs, process},

@@ -15,54 +15,61 @@ using B = OptionBox;
 
 std::string General(LauncherRig& rig, std::string_view key) { return rig.Value("TOLV", key); }
 
-TEST(PropertiesFrame, EachBoxShowsTheFileAndATickIsHandledAsAClick) {
+TEST(PropertiesFrame, EachBoxShowsWhatTheProgramReadsAndOpeningChangesNothing) {
   struct Case {
     const char* line;  // one key of section TOLV
     OptionBox box;
     bool ticked;
-    const char* effect;  // logged by the tick, "" for none
   } cases[] = {
-      {"wi=-1", B::TopMost, true, ""},
-      {"wi=-2", B::TopMost, false, ""},
-      {"3D=1", B::MaximizeWeb, true, "maximizer on"},
-      {"color1=2", B::CustomColour, true, "colours soon"},
-      {"PATH=1", B::PathLine, true, ""},
-      {"path=01", B::PathLine, false, ""},
-      {"w1=1", B::LocatePlain, true, ""},
-      {"BAK=1", B::StretchPicture, true, "rescale editor"},
-      {"BJ=1", B::Background, true, "background on"},
-      {"sz=1", B::OwnSizeIcons, true, ""},
-      {"yj=0", B::DisableHotkeys, true, ""},
-      {"yj=1", B::DisableHotkeys, false, ""},
-      {"so=1", B::ClickSound, true, ""},
-      {"P=1", B::PointToSwitch, true, ""},
-      {"run=1", B::SingleInstance, true, ""},
-      {"run=x", B::SingleInstance, false, ""},
+      {"wi=-1", B::TopMost, true},
+      {"wi=-2", B::TopMost, false},
+      {"3D=1", B::MaximizeWeb, true},
+      {"color1=2", B::CustomColour, true},
+      {"PATH=1", B::PathLine, true},
+      // The box shows what the panel does: "01" is 1 to it.
+      {"path=01", B::PathLine, true},
+      {"PATH=0", B::PathLine, false},
+      {"w1=1", B::LocatePlain, true},
+      {"BAK=1", B::StretchPicture, true},
+      {"BJ=1", B::Background, true},
+      {"sz=1", B::OwnSizeIcons, true},
+      {"yj=0", B::DisableHotkeys, true},
+      {"yj=1", B::DisableHotkeys, false},
+      {"so=1", B::ClickSound, true},
+      {"P=1", B::PointToSwitch, true},
+      {"run=1", B::SingleInstance, true},
+      {"run=x", B::SingleInstance, false},
   };
   for (const auto& c : cases) {
-    // ts=0: transparency stays off, so only the box under test acts.
+    // ts=0: transparency stays off, so only the box under test differs.
     SettingsDialogRig rig(std::string("[TOLV]\r\nts=0\r\n") + c.line + "\r\n");
     const std::string before = platform::Cp936ToUtf8(rig.fs.Get(kIniPath).value_or(""));
     rig.OpenProperties([&] {
       EXPECT_EQ(rig.propertiesView.Ticked(c.box), c.ticked) << c.line;
       EXPECT_EQ(rig.properties.Draft().Ticked(c.box), c.ticked) << c.line;
     });
-    // The tick wrote the value the key already had.
-    if (c.box != B::CustomColour) {
-      EXPECT_EQ(platform::Cp936ToUtf8(rig.fs.Get(kIniPath).value_or("")), before) << c.line;
-    }
-    if (*c.effect) {
-      EXPECT_TRUE(Logged(rig.log, c.effect)) << c.line;
+    EXPECT_EQ(platform::Cp936ToUtf8(rig.fs.Get(kIniPath).value_or("")), before) << c.line;
+    // Nothing on the panel changed but its place among the windows around the dialog.
+    for (const auto& line : rig.log) {
+      EXPECT_TRUE(line == "not top-most" || line == "dialog opens" || line == "dialog closes" ||
+                  line == "edge watcher")
+          << c.line << ": " << line;
     }
   }
 }
 
-TEST(PropertiesFrame, AFreshFileShowsEveryBoxClearedAndTurnsTransparencyOn) {
+TEST(PropertiesFrame, AFreshFileShowsWhatTheProgramDoesWithItAndTurnsTransparencyOn) {
   SettingsDialogRig rig;
   rig.OpenProperties([&] {
     EXPECT_EQ(rig.propertiesView.caption, "后台设置");
-    for (int b = 0; b < kOptionBoxCount; ++b) {
-      EXPECT_EQ(rig.propertiesView.boxes[b], static_cast<OptionBox>(b) == B::Transparency) << b;
+    // A fresh file shows the path line, pictures at their own size, the
+    // click sound and switching by pointing: so do the boxes.
+    for (OptionBox box : {B::PathLine, B::OwnSizeIcons, B::Transparency, B::ClickSound, B::PointToSwitch}) {
+      EXPECT_TRUE(rig.propertiesView.Ticked(box)) << static_cast<int>(box);
+    }
+    for (OptionBox box : {B::TopMost, B::MaximizeWeb, B::CustomColour, B::LocatePlain, B::StretchPicture,
+                          B::Background, B::DisableHotkeys, B::StartInTray, B::SingleInstance}) {
+      EXPECT_FALSE(rig.propertiesView.Ticked(box)) << static_cast<int>(box);
     }
     EXPECT_FALSE(rig.propertiesView.startInTrayShown);
     EXPECT_EQ(rig.propertiesView.runState, std::nullopt);
@@ -88,24 +95,42 @@ TEST(PropertiesFrame, EveryBoxWritesItsKeyAtOnce) {
       {B::SingleInstance, "run", "1", "0"}, {B::CustomColour, "color1", "2", "1"},
   };
   for (const auto& c : cases) {
-    SettingsDialogRig rig("[TOLV]\r\nts=0\r\n");
+    // Each box starts cleared, its key holding the cleared value.
+    SettingsDialogRig rig(std::string("[TOLV]\r\nts=0\r\n") + c.key + "=" + c.cleared + "\r\n");
     rig.OpenProperties([&] {
+      ASSERT_FALSE(rig.propertiesView.Ticked(c.box)) << c.key;
+      const int replaced = rig.fs.replaceCount;
       rig.properties.OnBoxClicked(c.box);
       EXPECT_EQ(General(rig, c.key), c.ticked) << c.key;
       rig.properties.OnBoxClicked(c.box);
       EXPECT_EQ(General(rig, c.key), c.cleared) << c.key;
       EXPECT_FALSE(rig.propertiesView.Ticked(c.box));
+      EXPECT_EQ(rig.fs.replaceCount, replaced + 2) << c.key;
     });
   }
 }
 
-TEST(PropertiesFrame, BoxesActOnThePanelAtOnce) {
-  SettingsDialogRig rig("[TOLV]\r\nts=0\r\n");
+TEST(PropertiesFrame, BoxesActOnThePanelAtOnceThroughTheirNotice) {
+  SettingsDialogRig rig("[TOLV]\r\nts=0\r\nPATH=0\r\nwi=-2\r\n");
   rig.OpenProperties([&] {
     rig.properties.OnBoxClicked(B::PathLine);
     EXPECT_TRUE(rig.view.pathLineVisible);
     rig.properties.OnBoxClicked(B::PathLine);
     EXPECT_FALSE(rig.view.pathLineVisible);
+    for (OptionBox box : {B::MaximizeWeb, B::Background, B::StretchPicture}) {
+      rig.properties.OnBoxClicked(box);
+      rig.properties.OnBoxClicked(box);
+    }
+    // 总在最前 takes effect at once, not when the dialog closes.
+    rig.log.clear();
+    rig.properties.OnBoxClicked(B::TopMost);
+    EXPECT_EQ(rig.log, EventLog{"z-order"});
+  });
+}
+
+TEST(PropertiesFrame, EachOwnerActsOnceForItsBox) {
+  SettingsDialogRig rig("[TOLV]\r\nts=0\r\n");
+  rig.OpenProperties([&] {
     for (OptionBox box : {B::MaximizeWeb, B::Background, B::StretchPicture}) {
       rig.properties.OnBoxClicked(box);
       rig.properties.OnBoxClicked(box);
@@ -143,24 +168,34 @@ TEST(PropertiesFrame, TheHotkeySwitch) {
 TEST(PropertiesFrame, RunStateButtons) {
   SettingsDialogRig rig("[TOLV]\r\nts=0\r\nwindows=3\r\nS=1\r\n");
   rig.OpenProperties([&] {
-    // Opening in the tray state takes the tray icon away and puts it back.
+    // Opening in the tray state shows it and leaves the tray icon alone.
     EXPECT_EQ(rig.propertiesView.runState, 3);
     EXPECT_TRUE(rig.propertiesView.startInTrayShown);
     EXPECT_TRUE(rig.propertiesView.Ticked(B::StartInTray));
-    EXPECT_TRUE(Logged(rig.log, "remove tray icon"));
+    EXPECT_FALSE(Logged(rig.log, "remove tray icon"));
     EXPECT_FALSE(Logged(rig.log, "tray icon"));
-    rig.timers.Advance(50);
-    EXPECT_TRUE(Logged(rig.log, "tray icon"));
 
+    // The tray icon, the edge watcher and the z-order follow the run state at once.
     rig.properties.OnRunStateClicked(4);
     EXPECT_EQ(General(rig, "windows"), "4");
     EXPECT_FALSE(rig.propertiesView.startInTrayShown);
+    EXPECT_EQ(rig.log.back(), "z-order");
+    EXPECT_TRUE(Logged(rig.log, "remove tray icon"));
+    EXPECT_TRUE(Logged(rig.log, "edge watcher"));
+    rig.log.clear();
+    rig.properties.OnRunStateClicked(3);
+    EXPECT_EQ(rig.log, (EventLog{"tray icon", "edge watcher", "z-order"}));
+    EXPECT_TRUE(rig.propertiesView.startInTrayShown);
     rig.properties.OnRunStateClicked(0);
     EXPECT_EQ(General(rig, "windows"), "0");
   });
-  EXPECT_EQ(rig.log.back(), "dialog closes");
-  rig.timers.Advance(100);
-  EXPECT_EQ(CountPrefix(rig.log, "tray icon"), 1u);
+
+  // A panel hidden in the tray keeps its icon whatever the state, or it
+  // could not be brought back.
+  SettingsDialogRig hidden("[TOLV]\r\nts=0\r\nwindows=3\r\n");
+  hidden.flags.hidden = true;
+  hidden.settings.WriteIniValue("TOLV", "windows", "2");
+  EXPECT_FALSE(Logged(hidden.log, "remove tray icon"));
 
   // 托盘 with 启动时不显示 never written leaves the box hidden.
   SettingsDialogRig fresh("[TOLV]\r\nts=0\r\n");
@@ -177,11 +212,11 @@ TEST(PropertiesFrame, ThemesAndTheModeButton) {
     EXPECT_EQ(rig.propertiesView.modeCaption, "自动背景");
     EXPECT_TRUE(rig.propertiesView.themesEnabled);
     EXPECT_EQ(rig.propertiesView.theme, 4);
-    EXPECT_TRUE(Logged(rig.log, "panel colour 136,205,235"));
     rig.log.clear();
     rig.properties.OnThemeClicked(2);
     EXPECT_EQ(General(rig, "color"), "2");
-    EXPECT_EQ(rig.log, (EventLog{"remove tray icon", "panel colour 236,169,184", "colours soon"}));
+    // The colours follow the stored theme; the tray icon is not touched.
+    EXPECT_EQ(rig.log, (EventLog{"colours"}));
 
     // To the weekday colours, and back to the themes.
     rig.properties.OnModeClicked();
@@ -192,11 +227,15 @@ TEST(PropertiesFrame, ThemesAndTheModeButton) {
     EXPECT_EQ(General(rig, "color1"), "1");
     EXPECT_EQ(rig.propertiesView.modeCaption, "自动背景");
     EXPECT_TRUE(rig.propertiesView.themesEnabled);
+    EXPECT_EQ(rig.propertiesView.theme, 2);
 
-    // With the custom colour on, the mode button still ends in the weekday colours.
+    // With the custom colour on, the mode button still ends in the weekday
+    // colours, as one change of the file.
     rig.properties.OnBoxClicked(B::CustomColour);
     EXPECT_EQ(General(rig, "color1"), "2");
+    const int replaced = rig.fs.replaceCount;
     rig.properties.OnModeClicked();
+    EXPECT_EQ(rig.fs.replaceCount, replaced + 1);
     EXPECT_EQ(General(rig, "color1"), "0");
     EXPECT_FALSE(rig.propertiesView.Ticked(B::CustomColour));
     EXPECT_FALSE(rig.propertiesView.customColourShown);
@@ -213,7 +252,7 @@ TEST(PropertiesFrame, CustomColourStoredAsTypedAndReadBackWithoutHarm) {
     EXPECT_EQ(rig.propertiesView.colour, (std::array<std::string, 3>{"0", "20", "255"}));
     EXPECT_EQ(General(rig, "R"), "0");
     EXPECT_EQ(General(rig, "B"), "255");
-    EXPECT_TRUE(Logged(rig.log, "panel colour 0,20,255"));
+    EXPECT_EQ(CountPrefix(rig.log, "colours"), 1u);
     EXPECT_EQ(rig.propertiesView.preview, (Rgb{0, 20, 255}));
 
     rig.log.clear();
@@ -221,7 +260,7 @@ TEST(PropertiesFrame, CustomColourStoredAsTypedAndReadBackWithoutHarm) {
     EXPECT_EQ(rig.propertiesView.preview, (Rgb{0, 20, 255}));
     rig.properties.OnColourApply();
     EXPECT_EQ(General(rig, "G"), "abc");
-    EXPECT_EQ(rig.log, EventLog{"colours soon"});
+    EXPECT_EQ(rig.log, EventLog{"colours"});
   });
   rig.OpenProperties([&] {
     EXPECT_TRUE(rig.propertiesView.Ticked(B::CustomColour));
@@ -233,6 +272,8 @@ TEST(PropertiesFrame, CustomColourStoredAsTypedAndReadBackWithoutHarm) {
 TEST(PropertiesFrame, StepButtonsRepeatWhileHeldAndWrapAround) {
   SettingsDialogRig rig("[TOLV]\r\nts=0\r\ncolor1=2\r\nR=254\r\nG=\r\nB=0\r\n");
   rig.OpenProperties([&] {
+    // The step buttons act on the box last clicked.
+    rig.properties.OnColourBoxClicked(0);
     rig.properties.OnStepPressed(1);
     rig.timers.Advance(120);
     EXPECT_EQ(rig.propertiesView.colour, (std::array<std::string, 3>{"1", "0", "0"}));
@@ -258,7 +299,8 @@ TEST(PropertiesFrame, Transparency) {
     EXPECT_TRUE(rig.propertiesView.opacityShown);
     EXPECT_EQ(rig.propertiesView.opacityBar, 120);
     EXPECT_EQ(rig.propertiesView.opacityApplyCaption, "应用120");
-    EXPECT_TRUE(Logged(rig.log, "opacity 120"));
+    // The panel already is at the stored level.
+    EXPECT_EQ(CountPrefix(rig.log, "opacity"), 0u);
     rig.properties.OnOpacityBarMoved(200);
     EXPECT_TRUE(Logged(rig.log, "opacity 200"));
     EXPECT_EQ(General(rig, "TM"), "120");
@@ -269,6 +311,9 @@ TEST(PropertiesFrame, Transparency) {
     EXPECT_EQ(General(rig, "TS"), "0");
     EXPECT_FALSE(rig.propertiesView.opacityShown);
     EXPECT_EQ(rig.log.back(), "opacity 255");
+    // Ticked again, the stored level comes back.
+    rig.properties.OnBoxClicked(B::Transparency);
+    EXPECT_EQ(rig.log.back(), "opacity 200");
   });
 
   // A level the bar does not offer leaves it at its first place.
@@ -289,9 +334,11 @@ TEST(SettingsDialog, ClosingStepsWhicheverFrameIsShown) {
   EXPECT_EQ(General(rig, "wi"), "-1");
   EXPECT_EQ(rig.panel.State().lastPointedGroupName, "");
   EXPECT_TRUE(Logged(rig.log, "edge watcher"));
-  EXPECT_FALSE(Logged(rig.log, "z-order"));
+  // The tick's own refresh; the closing one comes 100 ms later.
+  EXPECT_EQ(CountPrefix(rig.log, "z-order"), 1u);
   rig.timers.Advance(100);
   EXPECT_EQ(rig.log.back(), "z-order");
+  EXPECT_EQ(CountPrefix(rig.log, "z-order"), 2u);
 
   // Closing a dialog that is not open does nothing.
   rig.log.clear();

@@ -68,7 +68,10 @@ class StartupTest : public testing::Test {
   FakeTaskWindowsStartup taskWindows{&log};
   StartupParts parts{panel, editor, appearance, placement, tray, launcher, hotkeys, scheduler, taskWindows};
   FakeTimers timers;
-  Startup NewStartup() { return Startup{StartupServices{settings, fs, env, windows, process, home, flags, timers}}; }
+  SettingsWatcher watcher{store, fs, timers, kIni};
+  Startup NewStartup() {
+    return Startup{StartupServices{settings, fs, env, windows, process, home, flags, timers, watcher}};
+  }
   // Start-up whole: the steps before the first paint, then the rest.
   bool Start(Startup& s) {
     const bool started = s.Run(kPanel, parts);
@@ -146,7 +149,8 @@ TEST(StartupTimes, StepsAfterTheFirstPaintComeInTime) {
       HotkeyServices{w.settings, w.timers, globalHotkeys, input, desktop, windows, w.shell, w.fs, processes, flags},
       HotkeyOwners{panel, dialog, editor, exit});
   HomePage home{w.settings, w.shell, registry, w.clock};
-  Startup startup{StartupServices{w.settings, w.fs, w.env, windows, process, home, flags, w.timers}};
+  SettingsWatcher watcher{w.store, w.fs, w.timers, w.settings.SettingsPath()};
+  Startup startup{StartupServices{w.settings, w.fs, w.env, windows, process, home, flags, w.timers, watcher}};
   const StartupParts parts{panel, editor, appearance, placement, tray, launcher, hotkeys, w.scheduler, taskWindows};
 
   ASSERT_TRUE(startup.Run(kPanel, parts));  // then the panel is shown and painted
@@ -166,7 +170,8 @@ TEST(StartupTimes, StepsAfterTheFirstPaintComeInTime) {
   EXPECT_EQ(opened(), 1);
   w.timers.Advance(60'000);
   EXPECT_EQ(opened(), 1);
-  EXPECT_EQ(w.timers.RunningCount(), 2u);  // the minute clock and the start-delay counter
+  // The minute clock, the start-delay counter and the settings watcher.
+  EXPECT_EQ(w.timers.RunningCount(), 3u);
   EXPECT_EQ(w.fs.replaceCount, 0);
 }
 

@@ -12,6 +12,7 @@
 #include "launcher/win/icon_frame_window.h"
 #include "platform/win32/dialogs_win32.h"
 #include "platform/win32/input_box.h"
+#include "shell/option_notices.h"
 #include "shell/settings_dialog.h"
 #include "shell/win/properties_frame_window.h"
 #include "shell/win/settings_window.h"
@@ -72,8 +73,8 @@ struct WindowRig : LauncherRig {
   win32::ProcessPickerWindow pickerWindow;
   win32::SettingsWindow window;
   ProcessPicker picker{processes, pickerWindow};
-  PropertiesFrame properties{PropertiesServices{settings, timers, realDialogs, process}, propertiesView,
-                             PropertiesTargets{appearance, tray, placement, taskEditor, dispatcher, panel}};
+  PropertiesFrame properties{PropertiesServices{settings, timers, realDialogs, process}, propertiesView, appearance};
+  OptionNotices optionNotices{settings, OptionOwners{appearance, placement, tray, taskEditor, flags}};
   launcher::GroupManager groups{launcher::GroupManagerServices{settings, fs, realDialogs, timers, process}, groupView,
                                 panel};
   launcher::IconProperties icons{launcher::IconPropertiesServices{settings, fs, realDialogs, process}, iconView, panel,

@@ -20,13 +20,13 @@ bool TouchesAny(const SettingsChange& change, std::initializer_list<std::string_
 OptionNotices::OptionNotices(Settings& settings, const OptionOwners& owners)
     : settings_(settings),
       o_(owners),
-      subscription_(settings.Subscribe(
-          kGeneral,
-          {std::string(kColourMode), std::string(kColour), std::string(kRed), std::string(kGreen),
-           std::string(kBlue), std::string(kBackground), std::string(kBackgroundFile),
-           std::string(kStretchBackground), std::string(kTransparency), std::string(kOpacity),
-           std::string(kTopMost), std::string(kRunState), std::string(kMaximizeWebWindows)},
-          [this](const SettingsChange& change) { Apply(change); })) {}
+      subscription_(
+          settings.Subscribe(kGeneral,
+                             {std::string(kColourMode), std::string(kColour), std::string(kRed), std::string(kGreen),
+                              std::string(kBlue), std::string(kBackground), std::string(kBackgroundFile),
+                              std::string(kStretchBackground), std::string(kTransparency), std::string(kOpacity),
+                              std::string(kTopMost), std::string(kRunState), std::string(kMaximizeWebWindows)},
+                             [this](const SettingsChange& change) { Apply(change); })) {}
 
 void OptionNotices::Apply(const SettingsChange& change) {
   PanelSettings options(settings_);

@@ -108,8 +108,7 @@ void PropertiesFrame::OnBoxClicked(OptionBox box) {
   }
   // The hotkeys are on (through the notice) before the message says so.
   if (box == OptionBox::DisableHotkeys && !ticked) {
-    s_.dialogs.ShowMessage(std::string(kHotkeysOnMessage), platform::kDefaultTitle,
-                           platform::MessageIcon::Information);
+    s_.dialogs.ShowMessage(std::string(kHotkeysOnMessage), platform::kDefaultTitle, platform::MessageIcon::Information);
   }
 }
 

@@ -218,8 +218,7 @@ struct SettingsDialogRig : LauncherRig {
   pelvane::PropertiesFrame properties{pelvane::PropertiesServices{settings, timers, dialogs, process}, propertiesView,
                                       appearance};
   // The owners the options reach through their change notices.
-  pelvane::OptionNotices optionNotices{settings,
-                                       pelvane::OptionOwners{appearance, placement, tray, taskEditor, flags}};
+  pelvane::OptionNotices optionNotices{settings, pelvane::OptionOwners{appearance, placement, tray, taskEditor, flags}};
   pelvane::launcher::GroupManager groups{
       pelvane::launcher::GroupManagerServices{settings, fs, dialogs, timers, process}, groupView, panel};
   pelvane::launcher::IconProperties icons{pelvane::launcher::IconPropertiesServices{settings, fs, dialogs, process},

@@ -51,8 +51,7 @@ TEST(PropertiesFrame, EachBoxShowsWhatTheProgramReadsAndOpeningChangesNothing) {
     EXPECT_EQ(platform::Cp936ToUtf8(rig.fs.Get(kIniPath).value_or("")), before) << c.line;
     // Nothing on the panel changed but its place among the windows around the dialog.
     for (const auto& line : rig.log) {
-      EXPECT_TRUE(line == "not top-most" || line == "dialog opens" || line == "dialog closes" ||
-                  line == "edge watcher")
+      EXPECT_TRUE(line == "not top-most" || line == "dialog opens" || line == "dialog closes" || line == "edge watcher")
           << c.line << ": " << line;
     }
   }
@@ -67,8 +66,8 @@ TEST(PropertiesFrame, AFreshFileShowsWhatTheProgramDoesWithItAndTurnsTransparenc
     for (OptionBox box : {B::PathLine, B::OwnSizeIcons, B::Transparency, B::ClickSound, B::PointToSwitch}) {
       EXPECT_TRUE(rig.propertiesView.Ticked(box)) << static_cast<int>(box);
     }
-    for (OptionBox box : {B::TopMost, B::MaximizeWeb, B::CustomColour, B::LocatePlain, B::StretchPicture,
-                          B::Background, B::DisableHotkeys, B::StartInTray, B::SingleInstance}) {
+    for (OptionBox box : {B::TopMost, B::MaximizeWeb, B::CustomColour, B::LocatePlain, B::StretchPicture, B::Background,
+                          B::DisableHotkeys, B::StartInTray, B::SingleInstance}) {
       EXPECT_FALSE(rig.propertiesView.Ticked(box)) << static_cast<int>(box);
     }
     EXPECT_FALSE(rig.propertiesView.startInTrayShown);

@@ -62,6 +62,19 @@ bool PelvaneE2e::CaptionBecomes(HWND panel, const std::string& caption) {
   return WaitFor([&] { return WindowText(panel) == Widen(caption); }, 5000);
 }
 
+HWND PelvaneE2e::WaitForQuestion(DWORD pid) {
+  HWND box = nullptr;
+  WaitFor(
+      [&] {
+        for (HWND w : WindowsOf(pid, L"", true)) {
+          if (WindowText(w) == L"提示 ") box = w;
+        }
+        return box != nullptr;
+      },
+      5000);
+  return box;
+}
+
 HWND PelvaneE2e::WaitForMenu(DWORD pid) {
   HWND menu = nullptr;
   WaitFor(

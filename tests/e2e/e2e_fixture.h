@@ -41,6 +41,8 @@ class PelvaneE2e : public ::testing::Test {
   bool CaptionBecomes(HWND panel, const std::string& caption);
   // The menu window of a process once it shows, or null after five seconds.
   static HWND WaitForMenu(DWORD pid);
+  // A question box (title "提示 ") of a process once it shows, or null.
+  static HWND WaitForQuestion(DWORD pid);
   // The screen point at the centre of a place given in twips on the panel's
   // client area, at the DPI the panel runs at.
   static POINT PanelPoint(HWND panel, const TwipRect& place, int dpi = 96);

@@ -106,19 +106,6 @@ TEST_F(Launcher, GroupsPagesAndLaunchingWithTheMouse) {
   EXPECT_TRUE(pelvane.WaitExit(10000));
 }
 
-HWND WaitForQuestion(DWORD pid) {
-  HWND box = nullptr;
-  WaitFor(
-      [&] {
-        for (HWND w : WindowsOf(pid, L"", true)) {
-          if (WindowText(w) == L"提示 ") box = w;
-        }
-        return box != nullptr;
-      },
-      5000);
-  return box;
-}
-
 TEST_F(Launcher, PanelMenuDeletesCopiesAndSendsToTheDesktop) {
   OleInitialize(nullptr);
   Child pelvane = StartPelvane();

@@ -144,6 +144,11 @@ void PanelWindow::PlaceInZOrder(HWND after, UINT flags) {
   SetWindowPos(hwnd_, after, 0, 0, 0, 0, flags);
   SetWindowLongPtrW(hwnd_, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner_));
   for (HWND window : owned) SetWindowLongPtrW(window, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(hwnd_));
+  // A dialog open over the panel (the settings dialog, when 总在最前 is
+  // ticked in it) stays above it, as an owned window does.
+  for (HWND window : owned) {
+    if (IsWindowVisible(window)) SetWindowPos(window, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  }
 }
 
 LRESULT PanelWindow::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {

@@ -182,10 +182,9 @@ TEST_F(SettingsDialogE2e, PropertiesChangeThePanelItself) {
   d.Click(d.Control(win32::kRunStateId + 3));
   EXPECT_TRUE(WaitFor([&] { return TrayIconThere(panel); }, 3000));
   d.Click(box(OptionBox::CustomColour));
-  // 总在最前 waits for the dialog to close.
+  // 总在最前 makes the panel top-most at once; the dialog stays above it.
   d.Click(box(OptionBox::TopMost));
-  Sleep(300);
-  EXPECT_FALSE(TopMost(panel));
+  EXPECT_TRUE(WaitFor([&] { return TopMost(panel); }, 3000));
   Screenshot(L"e2e-settings-properties-panel-changed");
   d.Click(box(OptionBox::Transparency));
   EXPECT_TRUE(

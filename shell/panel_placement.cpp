@@ -2,6 +2,7 @@
 
 #include "core/numbers.h"
 #include "core/settings_keys.h"
+#include "core/web_browser.h"
 #include "shell/run_state.h"
 
 namespace pelvane {
@@ -36,8 +37,12 @@ void Placement::ApplyDockingAtStartup() {
   });
 }
 
+std::optional<DockArea> Placement::Area() {
+  return DockAreaOf(s_.view.DisplayMonitors(), s_.view.WindowRect(), s_.view.PixelsPerInch());
+}
+
 void Placement::DelayedAutoHide() {
-  s_.view.MoveTo(pelvane::DelayedAutoHide(s_.view.Place()));
+  if (const auto area = Area()) s_.view.MoveTo(pelvane::DelayedAutoHide(s_.view.Place(), *area));
   StartEdgeWatcher();
 }
 
@@ -53,8 +58,26 @@ void Placement::RefreshZOrder() {
 }
 
 void Placement::ReHideAfterLaunch() {
-  s_.view.MoveTo(pelvane::ReHideAfterLaunch(s_.view.Place(), s_.view.ScreenWidth()));
+  if (const auto area = Area()) s_.view.MoveTo(pelvane::ReHideAfterLaunch(s_.view.Place(), *area));
   s_.view.ShowTopMost();
+}
+
+void Placement::KeepOnScreen() {
+  const Monitors monitors = s_.view.DisplayMonitors();
+  const PixelRect window = s_.view.WindowRect();
+  if (edgeWatcher_) {
+    // A docked panel lies mostly beyond its edge by design; it comes back
+    // only when nothing of it is left on any monitor.
+    for (const Monitor& m : monitors) {
+      if (SharedArea(m.work, window) > 0) return;
+    }
+  }
+  const PixelRect kept = KeptOnScreen(monitors, window);
+  if (kept == window) return;
+  PanelPlace place = s_.view.Place();
+  place.left = PixelsToTwips(kept.left, s_.view.PixelsPerInch());
+  place.top = PixelsToTwips(kept.top, s_.view.PixelsPerInch());
+  s_.view.MoveTo(place);
 }
 
 void Placement::UpdateEdgeWatcher() {
@@ -73,12 +96,16 @@ void Placement::StopEdgeWatcher() { Stop(edgeWatcher_); }
 
 void Placement::WatchEdge() {
   if (s_.view.Minimized()) return;
-  const auto next = EdgeWatcherStep(s_.view.Place(), s_.view.WindowRect(), s_.view.Pointer(), s_.view.ScreenWidth());
+  const auto area = Area();
+  if (!area) return;
+  const auto next = EdgeWatcherStep(s_.view.Place(), s_.view.WindowRect(), s_.view.Pointer(), *area);
   if (next) s_.view.MoveTo(*next);
 }
 
 void Placement::SetWebWindowMaximizer(bool on) {
-  if (!on) {
+  // The windows it looks for are the named browser's: with web addresses
+  // going to the default browser it has nothing to do.
+  if (!on || !OpensInNamedBrowser(s_.settings)) {
     Stop(maximizer_);
   } else if (!maximizer_) {
     maximizer_ = s_.timers.StartRepeating(kMaximizerPeriodMs, [this] { CheckWebWindow(); });

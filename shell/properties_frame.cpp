@@ -28,6 +28,7 @@ constexpr std::array<BoxKey, kOptionBoxCount> kBoxKeys = {{
     {keys::kPointToSwitch, "1", "0"},
     {keys::kStartInTray, "1", "0"},
     {keys::kRun, "1", "0"},
+    {keys::kNamedBrowser, "1", "0"},
 }};
 
 const BoxKey& KeyOf(OptionBox box) { return kBoxKeys[static_cast<std::size_t>(box)]; }
@@ -77,6 +78,7 @@ void PropertiesFrame::Load() {
   auto tickAsStored = [&](OptionBox box) { SetBox(box, Read(KeyOf(box).key) == KeyOf(box).ticked); };
   tickAsStored(OptionBox::TopMost);
   tickAsStored(OptionBox::MaximizeWeb);
+  tickAsStored(OptionBox::NamedBrowser);
   tickAsStored(OptionBox::OwnSizeIcons);
   // The tray state is selected last, below, with its box 启动时不显示.
   const std::string runState = Read(keys::kRunState);
@@ -141,6 +143,10 @@ void PropertiesFrame::HandleBox(OptionBox box, bool ticked) {
   switch (box) {
     case OptionBox::MaximizeWeb:
       t_.placement.SetWebWindowMaximizer(ticked);
+      break;
+    case OptionBox::NamedBrowser:
+      // The maximizer works only for the named browser.
+      t_.placement.SetWebWindowMaximizer(Read(keys::kMaximizeWebWindows) == "1");
       break;
     case OptionBox::PathLine:
       t_.launcher.ShowPathLine(ticked);
@@ -249,9 +255,8 @@ void PropertiesFrame::SelectTheme(int theme) {
 }
 
 void PropertiesFrame::HandleTheme(int theme) {
-  // The theme buttons share the run-state buttons' first step.
-  t_.tray.RemoveIcon();
-  ShowStartInTray(false);
+  // A colour leaves the tray icon and its box alone: they follow the run
+  // state only.
   s_.settings.WriteIniValue(keys::kGeneral, keys::kColour, DecimalText(theme));
   const Rgb& c = kThemeColours[theme - 1];
   t_.appearance.SetPanelColour(c.red, c.green, c.blue);

@@ -38,6 +38,8 @@ TEST(PropertiesFrame, EachBoxShowsTheFileAndATickIsHandledAsAClick) {
       {"P=1", B::PointToSwitch, true, ""},
       {"run=1", B::SingleInstance, true, ""},
       {"run=x", B::SingleInstance, false, ""},
+      {"ie=1", B::NamedBrowser, true, "maximizer off"},
+      {"ie=0", B::NamedBrowser, false, ""},
   };
   for (const auto& c : cases) {
     // ts=0: transparency stays off, so only the box under test acts.
@@ -85,7 +87,7 @@ TEST(PropertiesFrame, EveryBoxWritesItsKeyAtOnce) {
       {B::LocatePlain, "w1", "1", "0"},     {B::StretchPicture, "BAK", "1", "0"},  {B::Background, "BJ", "1", "0"},
       {B::OwnSizeIcons, "SZ", "1", "0"},    {B::Transparency, "TS", "1", "0"},     {B::DisableHotkeys, "YJ", "0", "1"},
       {B::ClickSound, "so", "1", "0"},      {B::PointToSwitch, "P", "1", "0"},     {B::StartInTray, "S", "1", "0"},
-      {B::SingleInstance, "run", "1", "0"}, {B::CustomColour, "color1", "2", "1"},
+      {B::SingleInstance, "run", "1", "0"}, {B::CustomColour, "color1", "2", "1"}, {B::NamedBrowser, "ie", "1", "0"},
   };
   for (const auto& c : cases) {
     SettingsDialogRig rig("[TOLV]\r\nts=0\r\n");
@@ -152,6 +154,12 @@ TEST(PropertiesFrame, RunStateButtons) {
     rig.timers.Advance(50);
     EXPECT_TRUE(Logged(rig.log, "tray icon"));
 
+    // A colour theme leaves the tray icon and 启动时不显示 as the run state has them.
+    const std::size_t removals = CountPrefix(rig.log, "remove tray icon");
+    rig.properties.OnThemeClicked(2);
+    EXPECT_EQ(CountPrefix(rig.log, "remove tray icon"), removals);
+    EXPECT_TRUE(rig.propertiesView.startInTrayShown);
+
     rig.properties.OnRunStateClicked(4);
     EXPECT_EQ(General(rig, "windows"), "4");
     EXPECT_FALSE(rig.propertiesView.startInTrayShown);
@@ -181,7 +189,7 @@ TEST(PropertiesFrame, ThemesAndTheModeButton) {
     rig.log.clear();
     rig.properties.OnThemeClicked(2);
     EXPECT_EQ(General(rig, "color"), "2");
-    EXPECT_EQ(rig.log, (EventLog{"remove tray icon", "panel colour 236,169,184", "colours soon"}));
+    EXPECT_EQ(rig.log, (EventLog{"panel colour 236,169,184", "colours soon"}));
 
     // To the weekday colours, and back to the themes.
     rig.properties.OnModeClicked();

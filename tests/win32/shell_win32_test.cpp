@@ -61,7 +61,12 @@ TEST(PanelWindow, PlaceInTwipsZOrderOpacityAndResizes) {
   // Moved by anything else, the window's own rectangle counts.
   SetWindowPos(panel.Handle(), nullptr, 30, 60, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   EXPECT_EQ(panel.Place().left, PixelsToTwips(30, dpi));
-  EXPECT_EQ(panel.ScreenWidth(), PixelsToTwips(GetSystemMetrics(SM_CXSCREEN), dpi));
+  // The monitors as the system reports them, the primary one first.
+  const Monitors monitors = panel.DisplayMonitors();
+  ASSERT_FALSE(monitors.empty());
+  EXPECT_EQ(monitors[0].bounds, (PixelRect{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}));
+  EXPECT_EQ(static_cast<int>(monitors.size()), GetSystemMetrics(SM_CMONITORS));
+  EXPECT_EQ(panel.PixelsPerInch(), dpi);
 
   panel.SetZOrder(ZOrder::TopMost);
   EXPECT_TRUE(TopMost(panel.Handle()));

@@ -519,8 +519,8 @@ TEST_F(SettingsDialogE2e, HotkeysMadeInTheDialogAnswerTheirCombinations) {
   EXPECT_EQ(IniValue("HOT", "1p"), address);
   EXPECT_EQ(IniValue("HOT", "1e"), "1");
   PressKeys({VK_CONTROL, VK_MENU, 'K'});
-  ASSERT_TRUE(WaitFor([&] { return BrowserVisits() == std::vector<std::string>{address}; }))
-      << "the stub browser did not record the address";
+  ASSERT_TRUE(WaitFor([&] { return DefaultBrowserVisits() == std::vector<std::string>{address}; }))
+      << "the default browser did not record the address";
 
   // 粘贴文字 with Chinese text on Ctrl+Alt+Y.
   const std::wstring text = L"你好，世界";
@@ -580,7 +580,7 @@ TEST_F(SettingsDialogE2e, HotkeysMadeInTheDialogAnswerTheirCombinations) {
   PressKeys({VK_CONTROL, VK_MENU, 'M'});
   EXPECT_TRUE(WaitFor([&] { return MarkerRuns().size() == 2; }));
   PressKeys({VK_CONTROL, VK_MENU, 'K'});
-  EXPECT_TRUE(WaitFor([&] { return BrowserVisits().size() == 2; }));
+  EXPECT_TRUE(WaitFor([&] { return DefaultBrowserVisits().size() == 2; }));
   // The deleted record's combination is released; the others are held.
   EXPECT_TRUE(Free(MOD_CONTROL | MOD_ALT, 'Y'));
   EXPECT_FALSE(Free(MOD_CONTROL | MOD_ALT, 'K'));

@@ -395,6 +395,35 @@ TEST_F(TaskEditorE2e, TwiceTheWidthDoublesEveryControlAndClosingEndsTheProgram) 
   EXPECT_EQ(IniValue("TOLV", "h"), std::to_string((outer.bottom - outer.top) * 15));
 }
 
+TEST_F(TaskEditorE2e, AStoredPlaceFarOutsideEveryScreenOpensFullyVisible) {
+  // 640 by 420 pixels, stored far beyond the right and the foot of both screens.
+  std::string ini = Ini();
+  ini.insert(ini.find("S=0\r\n") + 5, "h=6300\r\nw=9600\r\nl=90000\r\nt=60000\r\n");
+  WriteIni(ini);
+  Child pelvane = StartPelvane();
+  HWND window = OpenEditor(pelvane);
+  ASSERT_NE(window, nullptr);
+  RECT r;
+  GetWindowRect(window, &r);
+  HMONITOR monitor = MonitorFromRect(&r, MONITOR_DEFAULTTONULL);
+  ASSERT_NE(monitor, nullptr) << r.left << "," << r.top;
+  MONITORINFO info{};
+  info.cbSize = sizeof info;
+  GetMonitorInfoW(monitor, &info);
+  // Whole, on the work area of the screen nearest to the stored place.
+  EXPECT_GE(r.left, info.rcWork.left);
+  EXPECT_GE(r.top, info.rcWork.top);
+  EXPECT_LE(r.right, info.rcWork.right);
+  EXPECT_LE(r.bottom, info.rcWork.bottom);
+  EXPECT_EQ(r.right - r.left, 640);
+  EXPECT_EQ(r.bottom - r.top, 420);
+  Screenshot(L"tasks-editor-brought-on-screen");
+  POINT close{};
+  ASSERT_TRUE(FindNonClientPoint(window, HTCLOSE, close));
+  Click(close.x, close.y);
+  EXPECT_TRUE(pelvane.WaitExit(10000));
+}
+
 TEST_F(TaskEditorE2e, TheEditorComesBackWhereItWasClosedAndItsLinkOpensTheHomePage) {
   // 100, 80 pixels from the screen's corner, 640 by 420 pixels.
   std::string ini = Ini();
@@ -411,8 +440,8 @@ TEST_F(TaskEditorE2e, TheEditorComesBackWhereItWasClosedAndItsLinkOpensTheHomePa
   EXPECT_EQ(r.bottom - r.top, 420);
   Editor editor(window);
   editor.Click(C::HomeLink);
-  ASSERT_TRUE(WaitFor([&] { return !BrowserVisits().empty(); }, 10000));
-  EXPECT_NE(BrowserVisits().back().find("www.pelvane.com"), std::string::npos) << BrowserVisits().back();
+  ASSERT_TRUE(WaitFor([&] { return !DefaultBrowserVisits().empty(); }, 10000));
+  EXPECT_NE(DefaultBrowserVisits().back().find("www.pelvane.com"), std::string::npos) << DefaultBrowserVisits().back();
   POINT close{};
   ASSERT_TRUE(FindNonClientPoint(window, HTCLOSE, close));
   Click(close.x, close.y);

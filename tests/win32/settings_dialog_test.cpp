@@ -131,6 +131,10 @@ TEST(SettingsWindow, PropertiesShowTheFileAndEachBoxWritesItsKey) {
 
                d.Click(box(OptionBox::TopMost));
                EXPECT_TRUE(WaitFor([&] { return d.Checked(box(OptionBox::TopMost)); }, 3000));
+               EXPECT_EQ(d.Text(box(OptionBox::NamedBrowser)), L"用IE打开网址");
+               EXPECT_FALSE(d.Checked(box(OptionBox::NamedBrowser)));
+               d.Click(box(OptionBox::NamedBrowser));
+               EXPECT_TRUE(WaitFor([&] { return d.Checked(box(OptionBox::NamedBrowser)); }, 3000));
                d.Click(d.Control(win32::kRunStateId + 1));
                EXPECT_TRUE(WaitFor([&] { return !d.Visible(box(OptionBox::StartInTray)); }, 3000));
                d.Click(box(OptionBox::CustomColour));
@@ -152,6 +156,7 @@ TEST(SettingsWindow, PropertiesShowTheFileAndEachBoxWritesItsKey) {
   EXPECT_NEAR((dialog.left + dialog.right) / 2, (panel.left + panel.right) / 2, 2);
   EXPECT_NEAR((dialog.top + dialog.bottom) / 2, (panel.top + panel.bottom) / 2, 2);
   EXPECT_EQ(rig.Value("TOLV", "wi"), "-1");
+  EXPECT_EQ(rig.Value("TOLV", "ie"), "1");
   EXPECT_EQ(rig.Value("TOLV", "windows"), "1");
   EXPECT_EQ(rig.Value("TOLV", "color1"), "2");
   EXPECT_EQ(rig.Value("TOLV", "R"), "120");

@@ -80,6 +80,18 @@ class TaskEditorE2e : public PelvaneE2e {
            "\r\n1m=标记\r\ncount=1\r\n" + tasks;
   }
 
+  // Starts the program with the editor's place stored as `place` (keys h,
+  // w, l, t in twips) and opens the editor; its window rectangle.
+  HWND OpenEditorStoredAt(Child& pelvane, const std::string& place, RECT& r) {
+    std::string ini = Ini();
+    ini.insert(ini.find("S=0\r\n") + 5, place);
+    WriteIni(ini);
+    pelvane = StartPelvane();
+    HWND window = OpenEditor(pelvane);
+    if (window) GetWindowRect(window, &r);
+    return window;
+  }
+
   // Starts the program and opens 计划任务 from the panel menu.
   HWND OpenEditor(Child& pelvane) {
     HWND panel = WaitForPanel(pelvane);
@@ -397,14 +409,10 @@ TEST_F(TaskEditorE2e, TwiceTheWidthDoublesEveryControlAndClosingEndsTheProgram) 
 
 TEST_F(TaskEditorE2e, AStoredPlaceFarOutsideEveryScreenOpensFullyVisible) {
   // 640 by 420 pixels, stored far beyond the right and the foot of both screens.
-  std::string ini = Ini();
-  ini.insert(ini.find("S=0\r\n") + 5, "h=6300\r\nw=9600\r\nl=90000\r\nt=60000\r\n");
-  WriteIni(ini);
-  Child pelvane = StartPelvane();
-  HWND window = OpenEditor(pelvane);
+  Child pelvane;
+  RECT r{};
+  HWND window = OpenEditorStoredAt(pelvane, "h=6300\r\nw=9600\r\nl=90000\r\nt=60000\r\n", r);
   ASSERT_NE(window, nullptr);
-  RECT r;
-  GetWindowRect(window, &r);
   HMONITOR monitor = MonitorFromRect(&r, MONITOR_DEFAULTTONULL);
   ASSERT_NE(monitor, nullptr) << r.left << "," << r.top;
   MONITORINFO info{};
@@ -426,14 +434,10 @@ TEST_F(TaskEditorE2e, AStoredPlaceFarOutsideEveryScreenOpensFullyVisible) {
 
 TEST_F(TaskEditorE2e, TheEditorComesBackWhereItWasClosedAndItsLinkOpensTheHomePage) {
   // 100, 80 pixels from the screen's corner, 640 by 420 pixels.
-  std::string ini = Ini();
-  ini.insert(ini.find("S=0\r\n") + 5, "h=6300\r\nw=9600\r\nl=1500\r\nt=1200\r\n");
-  WriteIni(ini);
-  Child pelvane = StartPelvane();
-  HWND window = OpenEditor(pelvane);
+  Child pelvane;
+  RECT r{};
+  HWND window = OpenEditorStoredAt(pelvane, "h=6300\r\nw=9600\r\nl=1500\r\nt=1200\r\n", r);
   ASSERT_NE(window, nullptr);
-  RECT r;
-  GetWindowRect(window, &r);
   EXPECT_EQ(r.left, 100);
   EXPECT_EQ(r.top, 80);
   EXPECT_EQ(r.right - r.left, 640);

@@ -4,15 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "core/monitors.h"
+#include "tests/fakes/monitor_layouts.h"
 
 namespace pelvane {
 namespace {
 
-// The primary with a taskbar at its foot, one to its left in negative
-// coordinates, and a smaller one above it.
-const Monitors kThree = {{{0, 0, 1920, 1080}, {0, 0, 1920, 1040}},
-                         {{-1280, 0, 0, 1024}, {-1280, 0, 0, 1024}},
-                         {{0, -900, 1600, 0}, {0, -900, 1600, 0}}};
+using pelvane_test::kThree;
 
 TEST(Monitors, AWindowIsOnTheMonitorItOverlapsMostOrTheNearest) {
   struct Case {

@@ -15,6 +15,7 @@
 #include "shell/picture_header.h"
 #include "tests/fakes/fake_panel_view.h"
 #include "tests/fakes/fakes.h"
+#include "tests/fakes/monitor_layouts.h"
 #include "tests/fakes/owner_fakes.h"
 #include "tests/fakes/shell_view_fakes.h"
 
@@ -126,12 +127,9 @@ TEST(Docking, RetractsAfterStartUpSlidesOutUnderThePointerAndTucksAfterALaunch) 
   EXPECT_TRUE(rig.log.empty());
 }
 
-// The primary 1024 x 768 and a second monitor 800 x 600 at its right.
-const Monitors kTwoMonitors = {{{0, 0, 1024, 768}, {0, 0, 1024, 768}}, {{1024, 0, 1824, 600}, {1024, 0, 1824, 600}}};
-
 TEST(Docking, OnTheSecondMonitorItHidesAndComesBackThereAndStaysThere) {
   ShellRig rig("windows=4\r\n");
-  rig.placementView.monitors = kTwoMonitors;
+  rig.placementView.monitors = kSideBySide;
   rig.placementView.place = {17000, 45, kW, kH};  // near the second monitor's top
   rig.placement.ApplyDockingAtStartup();
   rig.timers.Advance(kDelayedAutoHideMs);
@@ -157,7 +155,7 @@ TEST(Docking, OnTheSecondMonitorItHidesAndComesBackThereAndStaysThere) {
 
 TEST(Docking, AMonitorRemovedBringsThePanelBackOntoOneThatIsLeft) {
   ShellRig rig("windows=2\r\n");
-  rig.placementView.monitors = kTwoMonitors;
+  rig.placementView.monitors = kSideBySide;
   rig.placementView.place = {18000, 3000, kW, kH};  // on the second monitor
   rig.placement.KeepOnScreen();
   EXPECT_TRUE(rig.log.empty());  // still there: nothing moves
@@ -169,7 +167,7 @@ TEST(Docking, AMonitorRemovedBringsThePanelBackOntoOneThatIsLeft) {
   // A docked panel keeps its strip on its monitor, so it stays tucked
   // while that monitor is there, and comes back when it is gone.
   ShellRig docked("windows=4\r\n");
-  docked.placementView.monitors = kTwoMonitors;
+  docked.placementView.monitors = kSideBySide;
   docked.placementView.place = {18000, 25 - kH, kW, kH};
   docked.placement.UpdateEdgeWatcher();
   docked.placement.KeepOnScreen();

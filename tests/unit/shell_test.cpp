@@ -9,6 +9,7 @@
 #include "shell/placement.h"
 #include "shell/run_state.h"
 #include "tests/fakes/fakes.h"
+#include "tests/fakes/monitor_layouts.h"
 
 namespace pelvane {
 namespace {
@@ -135,14 +136,8 @@ TEST(Placement, ReHideAfterLaunchLeavesTheWiderStripAtTheEdgeItCameFrom) {
   for (const auto& c : cases) EXPECT_EQ(ReHideAfterLaunch(c.place, kOne), c.expected);
 }
 
-// Monitors of several layouts, in pixels. Two side by side of different
-// sizes, the second to the right of the primary; three with one to the left
-// (negative coordinates) and one above the primary, and a taskbar at the foot
-// of the primary.
-const Monitors kSideBySide = {{{0, 0, 1024, 768}, {0, 0, 1024, 768}}, {{1024, 0, 1824, 600}, {1024, 0, 1824, 600}}};
-const Monitors kThree = {{{0, 0, 1920, 1080}, {0, 0, 1920, 1040}},
-                         {{-1280, 0, 0, 1024}, {-1280, 0, 0, 1024}},
-                         {{0, -900, 1600, 0}, {0, -900, 1600, 0}}};
+using pelvane_test::kSideBySide;
+using pelvane_test::kThree;
 
 TEST(Placement, TheDockAreaIsTheWorkAreaOfThePanelsMonitorWithItsOuterEdges) {
   struct Case {

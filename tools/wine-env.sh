@@ -11,7 +11,7 @@
 # shellcheck shell=bash
 
 # The prefix layout changes with this number; a change re-creates it.
-PELVANE_PREFIX_VERSION=4
+PELVANE_PREFIX_VERSION=5
 
 # A host path as Wine sees it (drive Z: is the host's root).
 wine_path() {
@@ -25,8 +25,9 @@ wine_env_init() {
   export WINEARCH=win64
   export WINEDEBUG=-all
   export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
-  # No Mono or Gecko installers; the browser is our stub, loaded as a native program.
-  export WINEDLLOVERRIDES="mscoree=;mshtml=;iexplore.exe=n"
+  # No Mono or Gecko installers; the browser is our stub, loaded as a native
+  # program; Wine's bridge to the host's browser is switched off.
+  export WINEDLLOVERRIDES="mscoree=;mshtml=;iexplore.exe=n;winebrowser.exe=d"
   # The tests run the 64-bit build: Wine's 64-bit loader runs it whether or
   # not this machine can run 32-bit programs.
   export PELVANE_WINE=/usr/lib/wine/wine64
@@ -52,12 +53,12 @@ wine_env_init() {
       # Monitors as the display's Xinerama reports them: the monitors that
       # wine_env_start defines on the one X screen.
       printf '\r\n[HKEY_CURRENT_USER\\Software\\Wine\\X11 Driver]\r\n"UseXRandR"="N"\r\n'
-      # The web's addresses open in the recorder, never in a real browser.
+      # The web's addresses open in the recorder, never in a real browser:
+      # it takes the place of Wine's own handler, which would start the
+      # host's browser (Wine's shell reads the machine's classes only).
       local scheme
       for scheme in http https; do
-        printf '\r\n[HKEY_CURRENT_USER\\Software\\Classes\\%s]\r\n@="URL:%s"\r\n"URL Protocol"=""\r\n' \
-          "$scheme" "$scheme"
-        printf '\r\n[HKEY_CURRENT_USER\\Software\\Classes\\%s\\shell\\open\\command]\r\n' "$scheme"
+        printf '\r\n[HKEY_CLASSES_ROOT\\%s\\shell\\open\\command]\r\n' "$scheme"
         printf '@="\\"C:\\\\windows\\\\pelvane-default-browser.exe\\" %%1"\r\n'
       done
       printf '\r\n'

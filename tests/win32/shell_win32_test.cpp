@@ -198,7 +198,7 @@ TEST(TrayIcon, AddedRemovedBackAfterTheShellRestartsAndItsMenu) {
   ASSERT_FALSE(log.empty());
   EXPECT_EQ(log[0], "not top-most");
   EXPECT_TRUE(log[1].starts_with("message Pelvane|免费小软件:")) << log[1];
-  EXPECT_EQ(log[2], "open Iexplore.exe http://www.pelvane.com/");
+  EXPECT_EQ(log[2], "open http://www.pelvane.com/");  // the home page, in the default browser
 
   tray.RemoveIcon();
   EXPECT_FALSE(IconThere(panel.Handle()));

@@ -73,7 +73,7 @@ void TaskRecords::BumpBound(int n) {
   // every task: it is left as it stands rather than rewritten lower.
   if (const auto number = ParseNumber(stored); number && *number >= kSlotCount) return;
   const auto bound = ParseWholeNumberIn(stored, 0, kSlotCount);
-  settings_.WriteIniValue(kTasks, kTaskBound, DecimalText((bound ? *bound : 0) + 1));
+  settings_.WriteIniValue(kTasks, kTaskBound, DecimalText(std::min((bound ? *bound : 0) + 1, kSlotCount)));
 }
 
 void TaskRecords::SetEnabled(int n, bool enabled) {

@@ -218,8 +218,9 @@ TEST_F(SettingsDialogE2e, GroupManagementRefusesDeletesAddsRenamesAndMoves) {
   HWND panel = Start("A");
   ASSERT_NE(panel, nullptr);
   OpenGroups(panel);
-  DialogDriver d(WaitForSettings(L"共有组 4个  A 组共有 1 个记录"));
+  DialogDriver d(WaitForSettings(L"组管理"));
   ASSERT_NE(d.Dialog(), nullptr);
+  EXPECT_EQ(d.Text(d.Control(win32::kGroupSummaryId)), L"共有组 4个  A 组共有 1 个记录");
   HWND list = d.Control(win32::kGroupListId);
   EXPECT_EQ(d.Items(list), (std::vector<std::wstring>{L"A", L"B", L"C", L"D"}));
   Sleep(300);

@@ -307,6 +307,7 @@ TEST(TaskRecords, ABoundAtOrPastTheLastNumberIsNeverRewrittenLower) {
       {"1e9", "1e9", kSlotCount},
       {"352", "352", kSlotCount},
       {"351", "352", kSlotCount},
+      {"351.6", "352", kSlotCount},
       {"4", "5", 5},
       {"-3", "1", 1},
       {"x", "1", 1},

@@ -25,6 +25,10 @@ void GeneralSettings::SetVisitArmed(int day, bool armed) {
   s_.WriteIniValue(keys::kGeneral, VisitKey(day), FlagText(armed));
 }
 
+bool GeneralSettings::NamedBrowser() { return ExactFlag(s_.ReadIniValue(keys::kGeneral, keys::kNamedBrowser)); }
+
+void GeneralSettings::SetNamedBrowser(bool on) { s_.WriteIniValue(keys::kGeneral, keys::kNamedBrowser, FlagText(on)); }
+
 bool GeneralSettings::Stamped() { return !s_.ReadIniValue(keys::kGeneral, keys::kStamp).empty(); }
 
 void GeneralSettings::SetStamp(std::uint64_t size) {

@@ -22,6 +22,11 @@ class GeneralSettings {
   bool VisitArmed(int day);
   void SetVisitArmed(int day, bool armed);
 
+  // `ie`, 用IE打开网址: web addresses go to the named browser instead of
+  // the default one; exactly "1".
+  bool NamedBrowser();
+  void SetNamedBrowser(bool on);
+
   // `TIME`: the settings file's size, stamped once at the first exit.
   bool Stamped();
   void SetStamp(std::uint64_t size);

@@ -5,11 +5,8 @@
 namespace pelvane {
 
 void HomePage::OpenPage() {
-  platform::ShellRequest r;
-  r.file = std::string(kWebBrowser);
-  r.parameters = std::string(kHomePageAddress);
-  r.show = platform::Show::Minimized;
-  shell_.Execute(r);  // a failed launch is ignored; the flags are written all the same
+  // A failed launch is ignored; the flags are written all the same.
+  shell_.Execute(WebAddressRequest(settings_, std::string(kHomePageAddress), platform::Show::Minimized));
 }
 
 bool HomePage::FirstRunVisit() {

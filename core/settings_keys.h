@@ -33,6 +33,9 @@ inline constexpr std::string_view kTransparency = "ts";
 inline constexpr std::string_view kOpacity = "tm";
 inline constexpr std::string_view kTopMost = "wi";  // "-1" / "-2"
 inline constexpr std::string_view kMaximizeWebWindows = "3D";
+// 用IE打开网址: "1" opens web addresses with the named browser, as older
+// versions did; missing or anything else, with the user's default browser.
+inline constexpr std::string_view kNamedBrowser = "ie";
 inline constexpr std::string_view kColour = "color";
 inline constexpr std::string_view kColourMode = "color1";
 inline constexpr std::string_view kRed = "R";

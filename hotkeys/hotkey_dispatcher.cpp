@@ -254,10 +254,7 @@ void HotkeyDispatcher::PerformSystem(int id, const HotkeyRecord& record, SystemF
 }
 
 void HotkeyDispatcher::OpenWebAddress(const std::string& address) {
-  platform::ShellRequest r;
-  r.file = std::string(kWebBrowser);
-  r.parameters = address;
-  s_.shell.Execute(r);
+  s_.shell.Execute(WebAddressRequest(s_.settings, s_.fs, address));
 }
 
 void HotkeyDispatcher::OpenPath(const std::string& target) {

@@ -97,6 +97,13 @@ void HotkeyPage::OnKeyUp(int code, int mask) {
 
 void HotkeyPage::StartNewRecord() {
   draft_.editing = 0;
+  // No record is chosen any more: 删除 has nothing to act on until a line
+  // of the list is chosen again.
+  if (draft_.deleteEnabled) {
+    draft_.deleteEnabled = false;
+    view_.EnableDelete(false);
+    view_.SelectLine(-1);
+  }
   if (!draft_.capture.CombinationText().empty()) {
     // The key box is emptied; what was held stays with the capture.
     draft_.capture.SetResults("", draft_.capture.StoredModifiers(), draft_.capture.KeyCode());

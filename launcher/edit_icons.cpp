@@ -115,7 +115,7 @@ void LauncherPanel::ClearCellPicture(int c) {
 void LauncherPanel::LocateIcon() {
   const IconRecord record = ReadIconRecord(s_.settings, state_.currentGroupName, state_.pressedSlot);
   if (record.webMark == kWebMarkSet) {
-    s_.shell.Execute({0, "open", std::string(kWebBrowser), record.path, "", platform::Show::Normal});
+    s_.shell.Execute(WebAddressRequest(s_.settings, s_.fs, record.path));
     return;
   }
   const LocateWindow locate = LauncherSettings(s_.settings).Locate();

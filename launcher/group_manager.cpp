@@ -51,6 +51,7 @@ void GroupManager::FillList() {
   for (const auto& line : lines_) names.push_back(line.name);
   view_.SetList(names);
   selected_.reset();
+  view_.SetSummary("");
   s_.process.TrimWorkingSet();
 }
 
@@ -75,7 +76,7 @@ void GroupManager::OnSelect(int index) {
 void GroupManager::ShowSummary() {
   if (!selected_) return;
   const std::string count = s_.settings.ReadIniValue(keys::kGroupStats, kGroupCountKey);
-  view_.SetCaption("共有组 " + count + "个  " + selected_->name + " 组共有" + " " +
+  view_.SetSummary("共有组 " + count + "个  " + selected_->name + " 组共有" + " " +
                    DecimalText(OccupiedSlots(s_.settings, selected_->name)) + " " + "个记录");
 }
 

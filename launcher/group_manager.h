@@ -52,6 +52,8 @@ class GroupFrameView {
   // The buttons that act on the selected group (all but 添加组).
   virtual void EnableGroupButtons(bool enabled) = 0;
   virtual void SetCaption(const std::string& caption) = 0;
+  // The line in the frame that sums up the groups and the one selected.
+  virtual void SetSummary(const std::string& summary) = 0;
 };
 
 struct GroupManagerServices {

@@ -25,8 +25,7 @@ void LauncherPanel::LaunchIcon() {
     const IconRecord record = ReadIconRecord(s_.settings, state_.currentGroupName, state_.pressedSlot);
     platform::ShellRequest request;
     if (!record.webMark.empty()) {
-      request.file = std::string(kWebBrowser);
-      request.parameters = record.path;
+      request = WebAddressRequest(s_.settings, s_.fs, record.path);
     } else {
       request.owner = owner_;
       request.file = record.path;

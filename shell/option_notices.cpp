@@ -20,13 +20,13 @@ bool TouchesAny(const SettingsChange& change, std::initializer_list<std::string_
 OptionNotices::OptionNotices(Settings& settings, const OptionOwners& owners)
     : settings_(settings),
       o_(owners),
-      subscription_(
-          settings.Subscribe(kGeneral,
-                             {std::string(kColourMode), std::string(kColour), std::string(kRed), std::string(kGreen),
-                              std::string(kBlue), std::string(kBackground), std::string(kBackgroundFile),
-                              std::string(kStretchBackground), std::string(kTransparency), std::string(kOpacity),
-                              std::string(kTopMost), std::string(kRunState), std::string(kMaximizeWebWindows)},
-                             [this](const SettingsChange& change) { Apply(change); })) {}
+      subscription_(settings.Subscribe(
+          kGeneral,
+          {std::string(kColourMode), std::string(kColour), std::string(kRed), std::string(kGreen), std::string(kBlue),
+           std::string(kBackground), std::string(kBackgroundFile), std::string(kStretchBackground),
+           std::string(kTransparency), std::string(kOpacity), std::string(kTopMost), std::string(kRunState),
+           std::string(kMaximizeWebWindows), std::string(kNamedBrowser)},
+          [this](const SettingsChange& change) { Apply(change); })) {}
 
 void OptionNotices::Apply(const SettingsChange& change) {
   PanelSettings options(settings_);
@@ -55,7 +55,8 @@ void OptionNotices::Apply(const SettingsChange& change) {
     o_.placement.UpdateEdgeWatcher();
   }
   if (TouchesAny(change, {kTopMost, kRunState})) o_.placement.RefreshZOrder();
-  if (change.Touches(kGeneral, kMaximizeWebWindows)) {
+  // The maximizer acts only on the named browser's windows.
+  if (TouchesAny(change, {kMaximizeWebWindows, kNamedBrowser})) {
     o_.placement.SetWebWindowMaximizer(options.MaximizeWebWindows());
   }
 }

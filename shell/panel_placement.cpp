@@ -1,5 +1,6 @@
 #include "shell/panel_placement.h"
 
+#include "core/web_browser.h"
 #include "shell/panel_settings.h"
 
 namespace pelvane {
@@ -37,8 +38,12 @@ void Placement::ApplyDockingAtStartup() {
   });
 }
 
+std::optional<DockArea> Placement::Area() {
+  return DockAreaOf(s_.view.DisplayMonitors(), s_.view.WindowRect(), s_.view.PixelsPerInch());
+}
+
 void Placement::DelayedAutoHide() {
-  s_.view.MoveTo(pelvane::DelayedAutoHide(s_.view.Place()));
+  if (const auto area = Area()) s_.view.MoveTo(pelvane::DelayedAutoHide(s_.view.Place(), *area));
   StartEdgeWatcher();
 }
 
@@ -54,8 +59,26 @@ void Placement::RefreshZOrder() {
 }
 
 void Placement::ReHideAfterLaunch() {
-  s_.view.MoveTo(pelvane::ReHideAfterLaunch(s_.view.Place(), s_.view.ScreenWidth()));
+  if (const auto area = Area()) s_.view.MoveTo(pelvane::ReHideAfterLaunch(s_.view.Place(), *area));
   s_.view.ShowTopMost();
+}
+
+void Placement::KeepOnScreen() {
+  const Monitors monitors = s_.view.DisplayMonitors();
+  const PixelRect window = s_.view.WindowRect();
+  if (edgeWatcher_) {
+    // A docked panel lies mostly beyond its edge by design; it comes back
+    // only when nothing of it is left on any monitor.
+    for (const Monitor& m : monitors) {
+      if (SharedArea(m.work, window) > 0) return;
+    }
+  }
+  const PixelRect kept = KeptOnScreen(monitors, window);
+  if (kept == window) return;
+  PanelPlace place = s_.view.Place();
+  place.left = PixelsToTwips(kept.left, s_.view.PixelsPerInch());
+  place.top = PixelsToTwips(kept.top, s_.view.PixelsPerInch());
+  s_.view.MoveTo(place);
 }
 
 void Placement::UpdateEdgeWatcher() {
@@ -74,12 +97,16 @@ void Placement::StopEdgeWatcher() { Stop(edgeWatcher_); }
 
 void Placement::WatchEdge() {
   if (s_.view.Minimized()) return;
-  const auto next = EdgeWatcherStep(s_.view.Place(), s_.view.WindowRect(), s_.view.Pointer(), s_.view.ScreenWidth());
+  const auto area = Area();
+  if (!area) return;
+  const auto next = EdgeWatcherStep(s_.view.Place(), s_.view.WindowRect(), s_.view.Pointer(), *area);
   if (next) s_.view.MoveTo(*next);
 }
 
 void Placement::SetWebWindowMaximizer(bool on) {
-  if (!on) {
+  // The windows it looks for are the named browser's: with web addresses
+  // going to the default browser it has nothing to do.
+  if (!on || !OpensInNamedBrowser(s_.settings)) {
     Stop(maximizer_);
   } else if (!maximizer_) {
     maximizer_ = s_.timers.StartRepeating(kMaximizerPeriodMs, [this] { CheckWebWindow(); });

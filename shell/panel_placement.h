@@ -1,9 +1,11 @@
 // The owner of the panel's place among the windows and on the screen: the
-// z-order refresh, docking at a screen edge with the edge watcher and the
-// delayed auto-hide, the tuck after a launch, and the web-window maximizer.
+// z-order refresh, docking at an edge of its monitor with the edge watcher
+// and the delayed auto-hide, the tuck after a launch, keeping it on the
+// monitors when they change, and the web-window maximizer.
 // Its timers run only while their option is on.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "core/owners.h"
@@ -50,10 +52,16 @@ class Placement final : public PanelPlacement {
   void UpdateEdgeWatcher() override;
   void SetWebWindowMaximizer(bool on) override;
 
+  // The monitors changed (one was removed, a resolution changed): a panel
+  // left off them comes back onto the work area of the nearest one.
+  void KeepOnScreen();
+
   bool EdgeWatcherRunning() const { return edgeWatcher_ != 0; }
   bool MaximizerRunning() const { return maximizer_ != 0; }
 
  private:
+  // Where the panel docks now; none without monitors.
+  std::optional<DockArea> Area();
   void DelayedAutoHide();
   void StartEdgeWatcher();
   void StopEdgeWatcher();

@@ -27,8 +27,10 @@ class PlacementView {
   // The panel's window rectangle and the pointer, in pixels.
   virtual PixelRect WindowRect() = 0;
   virtual PixelPoint Pointer() = 0;
-  // The width of the primary screen in twips.
-  virtual int ScreenWidth() = 0;
+  // The monitors of the desktop, in pixels, the primary one first.
+  virtual Monitors DisplayMonitors() = 0;
+  // The DPI the panel's twips are counted at.
+  virtual int PixelsPerInch() = 0;
   virtual bool Minimized() = 0;
   virtual void SetZOrder(ZOrder order) = 0;
   // Top-most and shown, place and size kept.

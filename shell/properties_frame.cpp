@@ -48,6 +48,7 @@ void PropertiesFrame::Load() {
   launcher::LauncherSettings launcher(s_.settings);
   ShowBox(OptionBox::TopMost, panel.TopMost() == StoredZOrder::TopMost);
   ShowBox(OptionBox::MaximizeWeb, panel.MaximizeWebWindows());
+  ShowBox(OptionBox::NamedBrowser, GeneralSettings(s_.settings).NamedBrowser());
   ShowBox(OptionBox::PathLine, launcher.PathLine());
   ShowBox(OptionBox::LocatePlain, launcher.Locate() == launcher::LocateWindow::On);
   ShowBox(OptionBox::StretchPicture, panel.StretchBackground());
@@ -144,6 +145,8 @@ void PropertiesFrame::WriteBox(OptionBox box, bool ticked) {
       return panel.SetStartInTray(ticked);
     case OptionBox::SingleInstance:
       return GeneralSettings(s_.settings).SetSingleInstance(ticked);
+    case OptionBox::NamedBrowser:
+      return GeneralSettings(s_.settings).SetNamedBrowser(ticked);
   }
 }
 

@@ -1,4 +1,4 @@
-// The properties frame of the settings dialog (后台设置): fourteen option
+// The properties frame of the settings dialog (后台设置): fifteen option
 // boxes, the run-state buttons, the colour themes with the mode button, the
 // custom colour and the transparency bar. Every control writes its key
 // through the settings models the moment it changes, each user action as one
@@ -28,6 +28,8 @@ inline constexpr std::string_view kPropertiesCaption = "后台设置";
 inline constexpr std::string_view kToThemesCaption = "自选背景";
 inline constexpr std::string_view kToWeekdayCaption = "自动背景";
 inline constexpr std::string_view kApplyCaption = "应用";
+// The label of the custom colour's preview.
+inline constexpr std::string_view kPreviewCaption = "预览RGB色";
 inline constexpr int kColourStepRepeatMs = 40;
 
 // The option boxes, in the order of the file's catalogue.
@@ -46,8 +48,9 @@ enum class OptionBox {
   PointToSwitch,   // 免点击组名
   StartInTray,     // 启动时不显示
   SingleInstance,  // 只运行一个
+  NamedBrowser,    // 用IE打开网址
 };
-inline constexpr int kOptionBoxCount = 14;
+inline constexpr int kOptionBoxCount = 15;
 // The run-state buttons 关闭, 最小, 忽略, 托盘, 隐藏 by their stored number.
 inline constexpr int kRunStateTray = 3;
 inline constexpr int kRunStateCount = 5;

@@ -35,7 +35,7 @@ void TaskActions::OpenTaskPath(const TaskEntry& task, const std::string& working
 }
 
 void TaskActions::OpenInNewBrowserWindow(const TaskEntry& task) {
-  s_.shell.Execute({0, "open", std::string(kWebBrowser), task.path, "", ShowOf(task)});
+  s_.shell.Execute(WebAddressRequest(s_.records.settings(), s_.fs, task.path, ShowOf(task)));
 }
 
 void TaskActions::EndProcess(const std::string& name) { EndProcessByName(s_.processes, name); }

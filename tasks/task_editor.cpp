@@ -18,7 +18,7 @@ using C = EditorControl;
 
 namespace {
 
-constexpr int kClockMs = 900, kSpinMs = 50, kTrayDelayMs = 100;
+constexpr int kClockMs = 900, kSpinMs = 50;
 constexpr std::string_view kMessageTitle = "Pelvane";
 constexpr std::string_view kQuestionTitle = "提示 ";
 constexpr std::string_view kPauseCaption = "暂停", kContinueCaption = "继续";
@@ -61,7 +61,7 @@ int NumberOrZero(std::string_view text) { return ParseWholeNumber(text).value_or
 }  // namespace
 
 TaskEditorPresenter::~TaskEditorPresenter() {
-  for (auto timer : {spinTimer_, clockTimer_, trayTimer_}) s_.timers.Stop(timer);
+  for (auto timer : {spinTimer_, clockTimer_}) s_.timers.Stop(timer);
 }
 
 std::string* TaskEditorPresenter::TextOf(C box) {
@@ -229,16 +229,12 @@ void TaskEditorPresenter::Open(const std::optional<IconPrefill>& pointedIcon) {
 void TaskEditorPresenter::OnResized(bool minimized) {
   // A minimised editor goes out of sight; its controls are laid out again
   // when it comes back.
+  // The tray is left alone: its icon follows the run state, and the panel
+  // is no more hidden than it was.
   if (minimized) {
     view_.HideWindow();
   } else {
     view_.Rescale();
-  }
-  if (!trayTimer_) {
-    trayTimer_ = s_.timers.StartOnce(kTrayDelayMs, [this] {
-      trayTimer_ = 0;
-      o_.tray.EnterTrayState();
-    });
   }
 }
 
@@ -678,8 +674,9 @@ void TaskEditorPresenter::ChooseFolder(C box) {
 }
 
 void TaskEditorPresenter::OpenHomePage() {
-  s_.shell.Execute(
-      {view_.Id(), "open", std::string(kWebBrowser), std::string(kHomePageAddress), "", platform::Show::Normal});
+  platform::ShellRequest r = WebAddressRequest(s_.settings, std::string(kHomePageAddress));
+  r.owner = view_.Id();
+  s_.shell.Execute(r);
 }
 
 // --- Saving and the list ------------------------------------------------

@@ -95,8 +95,6 @@ struct TaskEditorServices {
 struct TaskEditorOwners {
   // The panel gives up its always-on-top state around the editor's dialogs.
   PanelPlacement& placement;
-  // A resize of the editor puts the panel in its tray state.
-  Tray& tray;
   // Closing the editor ends the program.
   ProgramExit& exit;
 };
@@ -191,7 +189,7 @@ class TaskEditorPresenter final : public TaskEditor {
   SpinPart spinPart_ = SpinPart::Minutes;
   int spinValue_ = 0;
   int spinStep_ = 0;  // +1 up, -1 down
-  platform::Timers::Id spinTimer_ = 0, clockTimer_ = 0, trayTimer_ = 0;
+  platform::Timers::Id spinTimer_ = 0, clockTimer_ = 0;
 };
 
 }  // namespace pelvane

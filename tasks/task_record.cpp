@@ -68,9 +68,12 @@ int TaskRecords::AllocateNumber() {
 
 void TaskRecords::BumpBound(int n) {
   if (InUse(n + 1)) return;
-  const auto bound = ParseWholeNumberIn(settings_.ReadIniValue(kTasks, kTaskBound), 0, kSlotCount);
-  const int raised = std::min((bound ? *bound : 0) + 1, kSlotCount);
-  settings_.WriteIniValue(kTasks, kTaskBound, DecimalText(raised));
+  const std::string stored = settings_.ReadIniValue(kTasks, kTaskBound);
+  // A bound already at the last number (or, hand-edited, past it) covers
+  // every task: it is left as it stands rather than rewritten lower.
+  if (const auto number = ParseNumber(stored); number && *number >= kSlotCount) return;
+  const auto bound = ParseWholeNumberIn(stored, 0, kSlotCount);
+  settings_.WriteIniValue(kTasks, kTaskBound, DecimalText(std::min((bound ? *bound : 0) + 1, kSlotCount)));
 }
 
 void TaskRecords::SetEnabled(int n, bool enabled) {

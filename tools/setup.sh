@@ -12,7 +12,7 @@ PKGS=(
   g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix mingw-w64-i686-dev
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
   wine wine32:i386 wine64 libwine:i386
-  xvfb xdotool x11-utils pulseaudio
+  xvfb xdotool x11-utils x11-xserver-utils pulseaudio
   clang libclang-rt-dev
   locales fonts-wqy-microhei fonts-wine
 )

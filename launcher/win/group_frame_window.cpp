@@ -7,7 +7,8 @@ namespace pelvane::win32 {
 void GroupFrameWindow::Build() {
   Add(L"BUTTON", "组管理", WS_VISIBLE | BS_GROUPBOX, 60, 30, 5955, 3750);
   list_ = Add(L"LISTBOX", "", WS_VISIBLE | WS_TABSTOP | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, 240,
-              300, 3480, 3270, kGroupListId);
+              300, 3480, 2940, kGroupListId);
+  summary_ = Add(L"STATIC", "", WS_VISIBLE | SS_NOPREFIX | SS_ENDELLIPSIS, 240, 3330, 3480, 270, kGroupSummaryId);
   struct Placed {
     int id;
     const char* caption;
@@ -33,6 +34,8 @@ void GroupFrameWindow::SetList(const std::vector<std::string>& names) {
   SendMessageW(list_, LB_RESETCONTENT, 0, 0);
   for (const auto& name : names) SendMessageW(list_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Widen(name).c_str()));
 }
+
+void GroupFrameWindow::SetSummary(const std::string& summary) { SetWindowTextW(summary_, Widen(summary).c_str()); }
 
 void GroupFrameWindow::SelectLine(int index) { SendMessageW(list_, LB_SETCURSEL, static_cast<WPARAM>(index), 0); }
 

@@ -20,6 +20,7 @@ inline constexpr int kDeleteGroupId = 2105;
 inline constexpr int kDeleteRecordsId = 2106;
 inline constexpr int kDeleteBrokenId = 2107;
 inline constexpr int kGroupsCloseId = 2108;
+inline constexpr int kGroupSummaryId = 2109;
 
 class GroupFrameWindow final : public DialogFrame, public launcher::GroupFrameView {
  public:
@@ -30,13 +31,14 @@ class GroupFrameWindow final : public DialogFrame, public launcher::GroupFrameVi
   void SelectLine(int index) override;
   void EnableGroupButtons(bool enabled) override;
   void SetCaption(const std::string& caption) override { SetHostCaption(caption); }
+  void SetSummary(const std::string& summary) override;
 
  private:
   void Build() override;
   bool OnCommand(int id, int code, HWND control) override;
 
   launcher::GroupManager* presenter_ = nullptr;
-  HWND list_ = nullptr;
+  HWND list_ = nullptr, summary_ = nullptr;
   std::array<HWND, 6> groupButtons_{};  // all but 添加组 and 关闭
 };
 

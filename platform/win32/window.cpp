@@ -5,6 +5,31 @@
 #include "platform/win32/wide.h"
 
 namespace pelvane::win32 {
+
+namespace {
+
+BOOL CALLBACK AddMonitor(HMONITOR handle, HDC, LPRECT, LPARAM lp) {
+  auto* monitors = reinterpret_cast<std::vector<platform::Monitor>*>(lp);
+  MONITORINFO info{};
+  info.cbSize = sizeof info;
+  if (!GetMonitorInfoW(handle, &info)) return TRUE;
+  const RECT &b = info.rcMonitor, &w = info.rcWork;
+  const platform::Monitor monitor{{b.left, b.top, b.right, b.bottom}, {w.left, w.top, w.right, w.bottom}};
+  if (info.dwFlags & MONITORINFOF_PRIMARY) {
+    monitors->insert(monitors->begin(), monitor);
+  } else {
+    monitors->push_back(monitor);
+  }
+  return TRUE;
+}
+
+}  // namespace
+
+std::vector<platform::Monitor> DisplayMonitors() {
+  std::vector<platform::Monitor> monitors;
+  EnumDisplayMonitors(nullptr, nullptr, AddMonitor, reinterpret_cast<LPARAM>(&monitors));
+  return monitors;
+}
 namespace {
 
 constexpr int kTwipsPerInch = 1440;

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/types.h"
 #include "platform/win32/handle.h"
 #include "platform/win32/message_filter.h"
 
@@ -20,6 +21,9 @@ HICON ProgramIcon();
 // The DPI a window is drawn at: its monitor's where the system says so,
 // otherwise the screen's.
 int WindowDpi(HWND hwnd);
+
+// The monitors of the desktop with their work areas, the primary first.
+std::vector<platform::Monitor> DisplayMonitors();
 
 // Pops the menu up at the pointer for `owner` and destroys it; the id of
 // the item chosen, 0 for none.

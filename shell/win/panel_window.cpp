@@ -99,7 +99,7 @@ PixelPoint PanelWindow::Pointer() {
   return {p.x, p.y};
 }
 
-int PanelWindow::ScreenWidth() { return PixelsToTwips(GetSystemMetrics(SM_CXSCREEN)); }
+Monitors PanelWindow::DisplayMonitors() { return win32::DisplayMonitors(); }
 
 bool PanelWindow::Minimized() { return IsIconic(hwnd_) != FALSE; }
 
@@ -165,6 +165,9 @@ LRESULT PanelWindow::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
       ++sizeEvents_;
       if (onResize_) onResize_(wp == SIZE_MINIMIZED);
       return 0;
+    case WM_DISPLAYCHANGE:
+      if (onDisplayChange_) onDisplayChange_();
+      return Window::HandleMessage(msg, wp, lp);
     default:
       return Window::HandleMessage(msg, wp, lp);
   }

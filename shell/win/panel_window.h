@@ -28,6 +28,8 @@ class PanelWindow final : public Window, public PanelFrame, public PlacementView
   // Every change of the panel's size from now on, the first showing
   // included; the argument says whether the panel is minimised now.
   void OnResize(std::function<void(bool minimized)> handler) { onResize_ = std::move(handler); }
+  // The monitors changed: one was added or removed, or a resolution.
+  void OnDisplayChange(std::function<void()> handler) { onDisplayChange_ = std::move(handler); }
 
   // The panel's alpha: layered from the first call on.
   void SetOpacity(int level);
@@ -41,7 +43,8 @@ class PanelWindow final : public Window, public PanelFrame, public PlacementView
   void MoveTo(const PanelPlace& place) override;
   PixelRect WindowRect() override;
   PixelPoint Pointer() override;
-  int ScreenWidth() override;
+  Monitors DisplayMonitors() override;
+  int PixelsPerInch() override { return Dpi(); }
   bool Minimized() override;
   void SetZOrder(ZOrder order) override;
   void ShowTopMost() override;
@@ -54,6 +57,7 @@ class PanelWindow final : public Window, public PanelFrame, public PlacementView
   ProgramExit& exit_;
   HWND owner_ = nullptr;  // hidden owner: keeps the panel off the taskbar
   std::function<void(bool)> onResize_;
+  std::function<void()> onDisplayChange_;
   int sizeEvents_ = 0;
   bool shownOnce_ = false;
   // The place last set in twips and the window rectangle it gave: a twip

@@ -26,7 +26,7 @@ Program::Program()
       taskEditorWindow_(nullptr, editorDialogs_),
       taskEditor_(TaskEditorServices{settings_, taskRecords_, scheduler_, processPicker_, homePage_, clock_, timers_,
                                      editorDialogs_, player_, fs_, links_, shell_, env_},
-                  TaskEditorOwners{placement_, tray_, startup_}, taskEditorWindow_),
+                  TaskEditorOwners{placement_, startup_}, taskEditorWindow_),
       resize_(ResizeParts{settings_, runFlags_, process_, tray_, placement_, taskEditor_, appearance_}),
       runState_(settings_, panel_, tray_, placement_, startup_),
       optionNotices_(settings_, OptionOwners{appearance_, placement_, tray_, taskEditor_, runFlags_}),
@@ -98,6 +98,7 @@ bool Program::Start() {
                            launcher_, hotkeys_,    scheduler_,  taskWindows_};
   if (!startup_.Run(panelId, parts)) return false;
   panel_.OnResize([this](bool minimized) { resize_.OnResize(minimized); });
+  panel_.OnDisplayChange([this] { placement_.KeepOnScreen(); });
   trace::Mark("show");
   panel_.Show();
   return true;

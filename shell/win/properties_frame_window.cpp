@@ -20,13 +20,14 @@ struct Placed {
 // Two columns of boxes; 启动时不显示 lies in the run-state frame.
 constexpr int kBoxWidth = 1500, kBoxHeight = 270;
 constexpr Placed kBoxes[] = {
-    {OptionBox::TopMost, "总在最前", 180, 300},          {OptionBox::MaximizeWeb, "网页自动最大化", 180, 600},
-    {OptionBox::PathLine, "显示路径", 180, 900},         {OptionBox::LocatePlain, "窗口定位", 180, 1200},
-    {OptionBox::OwnSizeIcons, "抗图失真", 180, 1500},    {OptionBox::ClickSound, "点击声音", 180, 1800},
-    {OptionBox::PointToSwitch, "免点击组名", 180, 2100}, {OptionBox::Background, "背景图片", 1740, 300},
-    {OptionBox::StretchPicture, "比例缩小", 1740, 600},  {OptionBox::Transparency, "透明设置", 1740, 900},
-    {OptionBox::DisableHotkeys, "禁用热键", 1740, 1200}, {OptionBox::SingleInstance, "只运行一个", 1740, 1500},
-    {OptionBox::CustomColour, "自定义RGB", 1740, 1800},  {OptionBox::StartInTray, "启动时不显示", 3420, 1080},
+    {OptionBox::TopMost, "总在最前", 180, 300},           {OptionBox::MaximizeWeb, "网页自动最大化", 180, 600},
+    {OptionBox::PathLine, "显示路径", 180, 900},          {OptionBox::LocatePlain, "窗口定位", 180, 1200},
+    {OptionBox::OwnSizeIcons, "抗图失真", 180, 1500},     {OptionBox::ClickSound, "点击声音", 180, 1800},
+    {OptionBox::PointToSwitch, "免点击组名", 180, 2100},  {OptionBox::Background, "背景图片", 1740, 300},
+    {OptionBox::StretchPicture, "比例缩小", 1740, 600},   {OptionBox::Transparency, "透明设置", 1740, 900},
+    {OptionBox::DisableHotkeys, "禁用热键", 1740, 1200},  {OptionBox::SingleInstance, "只运行一个", 1740, 1500},
+    {OptionBox::CustomColour, "自定义RGB", 1740, 1800},   {OptionBox::NamedBrowser, "用IE打开网址", 1740, 2100},
+    {OptionBox::StartInTray, "启动时不显示", 3420, 1080},
 };
 constexpr const char* kRunStateCaptions[kRunStateCount] = {"关闭", "最小", "忽略", "托盘", "隐藏"};
 constexpr const char* kThemeCaptions[6] = {"青", "红", "绿", "蓝", "橙", "黄"};
@@ -60,10 +61,12 @@ void PropertiesFrameWindow::Build() {
     colourBoxes_[static_cast<std::size_t>(p)] =
         Add(L"EDIT", "0", WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL, 3600 + 840 * p, 1710, 540, 330, kColourBoxId + p);
   }
-  stepUp_ = Add(L"BUTTON", "+", WS_TABSTOP | BS_PUSHBUTTON, 3420, 2070, 420, 330, kStepUpId);
-  stepDown_ = Add(L"BUTTON", "-", WS_TABSTOP | BS_PUSHBUTTON, 3900, 2070, 420, 330, kStepDownId);
-  preview_ = Add(L"STATIC", "", WS_BORDER, 4380, 2070, 600, 330, kPreviewId);
-  colourApply_ = Add(L"BUTTON", "应用", WS_TABSTOP | BS_PUSHBUTTON, 5100, 2070, 720, 330, kColourApplyId);
+  stepUp_ = Add(L"BUTTON", "+", WS_TABSTOP | BS_PUSHBUTTON, 3420, 2070, 360, 330, kStepUpId);
+  stepDown_ = Add(L"BUTTON", "-", WS_TABSTOP | BS_PUSHBUTTON, 3840, 2070, 360, 330, kStepDownId);
+  // The preview names itself on the colour it shows.
+  preview_ = Add(L"STATIC", std::string(kPreviewCaption), WS_BORDER | SS_CENTER | SS_CENTERIMAGE | SS_NOPREFIX, 4260,
+                 2070, 1020, 330, kPreviewId);
+  colourApply_ = Add(L"BUTTON", "应用", WS_TABSTOP | BS_PUSHBUTTON, 5340, 2070, 480, 330, kColourApplyId);
   // The step buttons act while held down, so they see the button itself.
   for (HWND step : {stepUp_, stepDown_}) {
     SetPropW(step, kFrameProperty, this);
@@ -130,7 +133,8 @@ void PropertiesFrameWindow::SetColourText(int part, const std::string& text) {
 }
 
 void PropertiesFrameWindow::SetPreview(Rgb colour) {
-  previewBrush_.reset(CreateSolidBrush(RGB(colour.red, colour.green, colour.blue)));
+  previewColour_ = RGB(colour.red, colour.green, colour.blue);
+  previewBrush_.reset(CreateSolidBrush(previewColour_));
   InvalidateRect(preview_, nullptr, TRUE);
 }
 
@@ -214,7 +218,13 @@ void PropertiesFrameWindow::OnHorizontalScroll(HWND bar, int code, int position)
 }
 
 HBRUSH PropertiesFrameWindow::ControlBrush(HWND control, HDC dc) {
-  if (control == preview_ && previewBrush_) return previewBrush_.get();
+  if (control == preview_ && previewBrush_) {
+    // Its label stays readable on a dark colour as on a light one.
+    const int light = GetRValue(previewColour_) * 3 + GetGValue(previewColour_) * 6 + GetBValue(previewColour_);
+    SetTextColor(dc, light >= 1280 ? RGB(0, 0, 0) : RGB(255, 255, 255));
+    SetBkColor(dc, previewColour_);
+    return previewBrush_.get();
+  }
   return DialogFrame::ControlBrush(control, dc);
 }
 

@@ -63,6 +63,7 @@ class PropertiesFrameWindow final : public DialogFrame, public PropertiesView {
   HWND stepUp_ = nullptr, stepDown_ = nullptr, preview_ = nullptr, colourApply_ = nullptr;
   HWND bar_ = nullptr, opacityApply_ = nullptr;
   UniqueGdi<HBRUSH> previewBrush_;
+  COLORREF previewColour_ = 0;
   bool settingText_ = false;
   WNDPROC buttonProc_ = nullptr;
 };

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/monitors.h"
 #include "platform/win32/drop_data.h"
 #include "platform/win32/shell_icon.h"
 #include "platform/win32/wide.h"
@@ -205,13 +206,25 @@ C TaskEditorWindow::ControlOf(HWND hwnd) const {
 
 void TaskEditorWindow::ShowModal() {
   if (IsOpen()) return ShowRestored();
+  KeepOnScreen();
   RunModal();
 }
 
 void TaskEditorWindow::ShowRestored() {
   if (!hwnd_) return;
   ShowWindow(hwnd_, IsIconic(hwnd_) ? SW_RESTORE : SW_SHOW);
+  KeepOnScreen();
   SetForegroundWindow(hwnd_);
+}
+
+void TaskEditorWindow::KeepOnScreen() {
+  if (!hwnd_ || IsIconic(hwnd_)) return;
+  RECT r;
+  GetWindowRect(hwnd_, &r);
+  const platform::PixelRect now{r.left, r.top, r.right, r.bottom};
+  const platform::PixelRect kept = KeptOnScreen(DisplayMonitors(), now);
+  if (kept == now) return;
+  SetWindowPos(hwnd_, nullptr, kept.left, kept.top, kept.Width(), kept.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void TaskEditorWindow::HideWindow() {
@@ -241,6 +254,7 @@ void TaskEditorWindow::SetPlace(const WindowPlace& place) {
   const int left = place.left ? TwipsToPixels(*place.left) : r.left;
   const int top = place.top ? TwipsToPixels(*place.top) : r.top;
   SetWindowPos(hwnd_, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+  KeepOnScreen();
 }
 
 void TaskEditorWindow::Rescale() {
@@ -557,6 +571,9 @@ LRESULT TaskEditorWindow::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_SIZE:
       if (ready_ && presenter_) presenter_->OnResized(wp == SIZE_MINIMIZED);
       return 0;
+    case WM_DISPLAYCHANGE:
+      KeepOnScreen();
+      return DialogWindow::HandleMessage(msg, wp, lp);
     case WM_GETMINMAXINFO: {
       // The controls keep their proportions at any size, larger than the
       // screen too (a place restored from a larger screen).

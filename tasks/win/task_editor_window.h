@@ -72,6 +72,9 @@ class TaskEditorWindow final : public DialogWindow, public TaskEditorView, publi
   static std::size_t Index(EditorControl c) { return static_cast<std::size_t>(c); }
 
   LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp) override;
+  // A window mostly off the monitors (a place stored on another desktop, a
+  // monitor removed) comes fully onto the nearest one's work area.
+  void KeepOnScreen();
   void MakeControls();
   HWND MakeControl(const ControlEntry& entry);
   void ApplyVisibility();

@@ -23,6 +23,7 @@ PelvaneE2e::PelvaneE2e() : dir_(L"pelvane-e2e") {
   tmp_ = dir_ / L"tmp";
   CreateDirectoryW(tmp_.c_str(), nullptr);
   browserLog_ = dir_ / L"browser.log";
+  defaultBrowserLog_ = dir_ / L"default-browser.log";
   markerLog_ = dir_ / L"marker.log";
   marker_ = dir_ / L"marker.exe";
   CopyFileW(HostPathToWindows(Env("PELVANE_MARKER_EXE")).c_str(), marker_.c_str(), FALSE);
@@ -40,7 +41,10 @@ std::string PelvaneE2e::IniValue(const std::string& section, const std::string& 
 
 Child PelvaneE2e::StartPelvane() {
   return Launch(dir_ / L"pelvane.exe", dir_.Path(),
-                {{L"TMP", tmp_}, {L"PELVANE_BROWSER_LOG", browserLog_}, {L"PELVANE_MARKER_LOG", markerLog_}});
+                {{L"TMP", tmp_},
+                 {L"PELVANE_BROWSER_LOG", browserLog_},
+                 {L"PELVANE_DEFAULT_BROWSER_LOG", defaultBrowserLog_},
+                 {L"PELVANE_MARKER_LOG", markerLog_}});
 }
 
 HWND PelvaneE2e::WaitForPanel(const Child& child, int timeoutMs) {
@@ -116,6 +120,8 @@ bool PelvaneE2e::TrayIconThere(HWND panel) {
 }
 
 std::vector<std::string> PelvaneE2e::BrowserVisits() const { return ReadLogLines(browserLog_); }
+
+std::vector<std::string> PelvaneE2e::DefaultBrowserVisits() const { return ReadLogLines(defaultBrowserLog_); }
 
 std::vector<std::string> PelvaneE2e::MarkerRuns() const { return ReadLogLines(markerLog_); }
 

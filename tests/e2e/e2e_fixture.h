@@ -1,5 +1,5 @@
 // The end-to-end harness: a copy of pelvane.exe in a fresh folder with its
-// own settings file, temporary folder and logs for the stub browser and the
+// own settings file, temporary folder and logs for the two browsers and the
 // marker program, started and driven as a person would.
 #pragma once
 
@@ -51,7 +51,10 @@ class PelvaneE2e : public ::testing::Test {
   // Whether the notification area has the panel's icon.
   static bool TrayIconThere(HWND panel);
 
+  // The addresses the named browser's stub was started with, and those the
+  // default browser's recorder got through the shell.
   std::vector<std::string> BrowserVisits() const;
+  std::vector<std::string> DefaultBrowserVisits() const;
   std::vector<std::string> MarkerRuns() const;
   // Writes a screenshot to the screenshots folder and returns its path.
   std::wstring Screenshot(const std::wstring& name) const;
@@ -65,7 +68,7 @@ class PelvaneE2e : public ::testing::Test {
 
  private:
   TempFolder dir_;
-  std::wstring tmp_, browserLog_, markerLog_, marker_;
+  std::wstring tmp_, browserLog_, defaultBrowserLog_, markerLog_, marker_;
 };
 
 }  // namespace pelvane_test

@@ -16,10 +16,10 @@ TEST_F(Foundation, FirstAndSecondStartAndClose) {
   HWND panel = WaitForPanel(first);
   ASSERT_NE(panel, nullptr);
   EXPECT_EQ(WindowText(panel), L"Pelvane 1.2");
-  // The stub browser records exactly one home-page visit.
-  ASSERT_TRUE(WaitFor([&] { return !BrowserVisits().empty(); }));
+  // The default browser records exactly one home-page visit.
+  ASSERT_TRUE(WaitFor([&] { return !DefaultBrowserVisits().empty(); }));
   Sleep(1000);
-  EXPECT_EQ(BrowserVisits(), std::vector<std::string>{std::string(kHomePageAddress)});
+  EXPECT_EQ(DefaultBrowserVisits(), std::vector<std::string>{std::string(kHomePageAddress)});
   Screenshot(L"foundation-first-start");
 
   // The visit flags follow the day of the month (the first-run visit held
@@ -46,7 +46,7 @@ TEST_F(Foundation, FirstAndSecondStartAndClose) {
   panel = WaitForPanel(second);
   ASSERT_NE(panel, nullptr);
   Sleep(1000);
-  EXPECT_EQ(BrowserVisits().size(), 1u);
+  EXPECT_EQ(DefaultBrowserVisits().size(), 1u);
   const std::string stamped = ReadBytes(IniPath());
   ClickClose(panel);
   ASSERT_TRUE(second.WaitExit(10000));

@@ -31,9 +31,9 @@ TEST_F(Hotkeys, WebAddressPathHideShowAndQuitFromSectionHot) {
 
   PressKeys({VK_CONTROL, VK_MENU, VK_F5});
   ASSERT_TRUE(WaitFor([&] {
-    const auto visits = BrowserVisits();
+    const auto visits = DefaultBrowserVisits();
     return std::find(visits.begin(), visits.end(), "http://example.test/热键") != visits.end();
-  })) << "the stub browser did not record the address";
+  })) << "the default browser did not record the address";
 
   PressKeys({VK_CONTROL, VK_MENU, VK_F6});
   ASSERT_TRUE(WaitFor([&] { return !MarkerRuns().empty(); }));

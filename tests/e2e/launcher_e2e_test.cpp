@@ -53,6 +53,22 @@ class Launcher : public PelvaneE2e {
   }
 };
 
+TEST_F(Launcher, WithTheNamedBrowserChosenAMarkedAddressGoesToIt) {
+  std::string ini = ReadIni();
+  ini.insert(ini.find("[TOLV]\r\n") + 8, "ie=1\r\n");
+  WriteIni(ini);
+  Child pelvane = StartPelvane();
+  HWND panel = WaitForPanel(pelvane);
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(CaptionBecomes(panel, kGroups[0]));
+  ClickOnPanel(panel, launcher::CellRect(4));
+  ASSERT_TRUE(WaitFor([&] { return !BrowserVisits().empty(); }));
+  EXPECT_EQ(BrowserVisits(), std::vector<std::string>{kAddress});
+  EXPECT_TRUE(DefaultBrowserVisits().empty());
+  ClickClose(panel);
+  EXPECT_TRUE(pelvane.WaitExit(10000));
+}
+
 TEST_F(Launcher, GroupsPagesAndLaunchingWithTheMouse) {
   Child pelvane = StartPelvane();
   HWND panel = WaitForPanel(pelvane);
@@ -71,10 +87,12 @@ TEST_F(Launcher, GroupsPagesAndLaunchingWithTheMouse) {
   ASSERT_TRUE(WaitFor([&] { return !MarkerRuns().empty(); }));
   EXPECT_EQ(Lower(Widen(MarkerRuns()[0])), Lower(L"cwd=" + Folder() + L"|args="));
 
-  // A marked web address goes to the browser.
+  // A marked web address goes to the user's default browser through the
+  // shell, not to a browser named by the program.
   ClickOnPanel(panel, launcher::CellRect(4));
-  ASSERT_TRUE(WaitFor([&] { return !BrowserVisits().empty(); }));
-  EXPECT_EQ(BrowserVisits(), std::vector<std::string>{kAddress});
+  ASSERT_TRUE(WaitFor([&] { return !DefaultBrowserVisits().empty(); }));
+  EXPECT_EQ(DefaultBrowserVisits(), std::vector<std::string>{kAddress});
+  EXPECT_TRUE(BrowserVisits().empty());
 
   // A missing run state leaves the panel up and the program running.
   EXPECT_TRUE(IsWindowVisible(panel));

@@ -217,8 +217,9 @@ TEST_F(SettingsDialogE2e, GroupManagementRefusesDeletesAddsRenamesAndMoves) {
   HWND panel = Start("A");
   ASSERT_NE(panel, nullptr);
   OpenGroups(panel);
-  DialogDriver d(WaitForSettings(L"共有组 4个  A 组共有 1 个记录"));
+  DialogDriver d(WaitForSettings(L"组管理"));
   ASSERT_NE(d.Dialog(), nullptr);
+  EXPECT_EQ(d.Text(d.Control(win32::kGroupSummaryId)), L"共有组 4个  A 组共有 1 个记录");
   HWND list = d.Control(win32::kGroupListId);
   EXPECT_EQ(d.Items(list), (std::vector<std::wstring>{L"A", L"B", L"C", L"D"}));
   Sleep(300);
@@ -518,8 +519,8 @@ TEST_F(SettingsDialogE2e, HotkeysMadeInTheDialogAnswerTheirCombinations) {
   EXPECT_EQ(IniValue("HOT", "1p"), address);
   EXPECT_EQ(IniValue("HOT", "1e"), "1");
   PressKeys({VK_CONTROL, VK_MENU, 'K'});
-  ASSERT_TRUE(WaitFor([&] { return BrowserVisits() == std::vector<std::string>{address}; }))
-      << "the stub browser did not record the address";
+  ASSERT_TRUE(WaitFor([&] { return DefaultBrowserVisits() == std::vector<std::string>{address}; }))
+      << "the default browser did not record the address";
 
   // 粘贴文字 with Chinese text on Ctrl+Alt+Y.
   const std::wstring text = L"你好，世界";
@@ -579,7 +580,7 @@ TEST_F(SettingsDialogE2e, HotkeysMadeInTheDialogAnswerTheirCombinations) {
   PressKeys({VK_CONTROL, VK_MENU, 'M'});
   EXPECT_TRUE(WaitFor([&] { return MarkerRuns().size() == 2; }));
   PressKeys({VK_CONTROL, VK_MENU, 'K'});
-  EXPECT_TRUE(WaitFor([&] { return BrowserVisits().size() == 2; }));
+  EXPECT_TRUE(WaitFor([&] { return DefaultBrowserVisits().size() == 2; }));
   // The deleted record's combination is released; the others are held.
   EXPECT_TRUE(Free(MOD_CONTROL | MOD_ALT, 'Y'));
   EXPECT_FALSE(Free(MOD_CONTROL | MOD_ALT, 'K'));

@@ -213,6 +213,37 @@ TEST_F(Shell, DockedAtTheTopItRetractsComesOutUnderThePointerAndHidesAfterALaunc
   Close(pelvane, panel);
 }
 
+TEST_F(Shell, DockedAtTheTopOfTheSecondScreenItHidesAndComesBackThere) {
+  // The test display has a second screen, 800 x 600, at the primary's right.
+  ASSERT_EQ(GetSystemMetrics(SM_CMONITORS), 2) << "the display has one monitor";
+  Child pelvane;
+  HWND panel = StartWith(pelvane, "S=0\r\nwindows=4\r\n", OneGroup());
+  ASSERT_NE(panel, nullptr);
+  MoveMouse(500, 700);
+  // Dragged against the second screen's top edge.
+  SetWindowPos(panel, nullptr, 1150, 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  ASSERT_TRUE(WaitFor([&] { return Rect(panel).bottom <= 3 && Rect(panel).left == 1150; }, 5000))
+      << Rect(panel).left << "," << Rect(panel).bottom;
+  EXPECT_GE(Rect(panel).bottom, 1);
+  // It stays hidden there, on the second screen.
+  Sleep(1000);
+  EXPECT_EQ(Rect(panel).left, 1150);
+  EXPECT_LE(Rect(panel).bottom, 3);
+
+  // The pointer in its strip there brings it out below that edge.
+  const RECT strip = Rect(panel);
+  MoveMouse(strip.left + 100, strip.bottom - 1);
+  ASSERT_TRUE(WaitFor([&] { return Rect(panel).top >= -1; }, 2000));
+  EXPECT_EQ(Rect(panel).left, 1150);
+  Sleep(300);  // painted
+  Screenshot(L"shell-docked-second-screen");
+  // Away again, it hides at the same place.
+  MoveMouse(500, 700);
+  ASSERT_TRUE(WaitFor([&] { return Rect(panel).bottom <= 3; }, 2000));
+  EXPECT_EQ(Rect(panel).left, 1150);
+  Close(pelvane, panel);
+}
+
 TEST_F(Shell, ColoursThemeAndStretchedPicture) {
   // The custom colour on the background, read back from the screen.
   Child pelvane;
@@ -330,7 +361,7 @@ TEST_F(Shell, TrayStateMenuAboutCloseAndTheIconBackAfterTheTaskbarRestarts) {
   Sleep(500);  // painted
   Screenshot(L"shell-about");
   PressKeys({VK_RETURN});
-  EXPECT_TRUE(WaitFor([&] { return !BrowserVisits().empty(); }, 5000));
+  EXPECT_TRUE(WaitFor([&] { return !DefaultBrowserVisits().empty(); }, 5000));
 
   // The shell lost the icon and starts again: the icon comes back.
   NOTIFYICONDATAW data{};

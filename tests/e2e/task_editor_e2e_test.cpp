@@ -80,6 +80,18 @@ class TaskEditorE2e : public PelvaneE2e {
            "\r\n1m=标记\r\ncount=1\r\n" + tasks;
   }
 
+  // Starts the program with the editor's place stored as `place` (keys h,
+  // w, l, t in twips) and opens the editor; its window rectangle.
+  HWND OpenEditorStoredAt(Child& pelvane, const std::string& place, RECT& r) {
+    std::string ini = Ini();
+    ini.insert(ini.find("S=0\r\n") + 5, place);
+    WriteIni(ini);
+    pelvane = StartPelvane();
+    HWND window = OpenEditor(pelvane);
+    if (window) GetWindowRect(window, &r);
+    return window;
+  }
+
   // Starts the program and opens 计划任务 from the panel menu.
   HWND OpenEditor(Child& pelvane) {
     HWND panel = WaitForPanel(pelvane);
@@ -395,24 +407,45 @@ TEST_F(TaskEditorE2e, TwiceTheWidthDoublesEveryControlAndClosingEndsTheProgram) 
   EXPECT_EQ(IniValue("TOLV", "h"), std::to_string((outer.bottom - outer.top) * 15));
 }
 
+TEST_F(TaskEditorE2e, AStoredPlaceFarOutsideEveryScreenOpensFullyVisible) {
+  // 640 by 420 pixels, stored far beyond the right and the foot of both screens.
+  Child pelvane;
+  RECT r{};
+  HWND window = OpenEditorStoredAt(pelvane, "h=6300\r\nw=9600\r\nl=90000\r\nt=60000\r\n", r);
+  ASSERT_NE(window, nullptr);
+  HMONITOR monitor = MonitorFromRect(&r, MONITOR_DEFAULTTONULL);
+  ASSERT_NE(monitor, nullptr) << r.left << "," << r.top;
+  MONITORINFO info{};
+  info.cbSize = sizeof info;
+  GetMonitorInfoW(monitor, &info);
+  // Whole, on the work area of the screen nearest to the stored place.
+  EXPECT_GE(r.left, info.rcWork.left);
+  EXPECT_GE(r.top, info.rcWork.top);
+  EXPECT_LE(r.right, info.rcWork.right);
+  EXPECT_LE(r.bottom, info.rcWork.bottom);
+  EXPECT_EQ(r.right - r.left, 640);
+  EXPECT_EQ(r.bottom - r.top, 420);
+  Screenshot(L"tasks-editor-brought-on-screen");
+  POINT close{};
+  ASSERT_TRUE(FindNonClientPoint(window, HTCLOSE, close));
+  Click(close.x, close.y);
+  EXPECT_TRUE(pelvane.WaitExit(10000));
+}
+
 TEST_F(TaskEditorE2e, TheEditorComesBackWhereItWasClosedAndItsLinkOpensTheHomePage) {
   // 100, 80 pixels from the screen's corner, 640 by 420 pixels.
-  std::string ini = Ini();
-  ini.insert(ini.find("S=0\r\n") + 5, "h=6300\r\nw=9600\r\nl=1500\r\nt=1200\r\n");
-  WriteIni(ini);
-  Child pelvane = StartPelvane();
-  HWND window = OpenEditor(pelvane);
+  Child pelvane;
+  RECT r{};
+  HWND window = OpenEditorStoredAt(pelvane, "h=6300\r\nw=9600\r\nl=1500\r\nt=1200\r\n", r);
   ASSERT_NE(window, nullptr);
-  RECT r;
-  GetWindowRect(window, &r);
   EXPECT_EQ(r.left, 100);
   EXPECT_EQ(r.top, 80);
   EXPECT_EQ(r.right - r.left, 640);
   EXPECT_EQ(r.bottom - r.top, 420);
   Editor editor(window);
   editor.Click(C::HomeLink);
-  ASSERT_TRUE(WaitFor([&] { return !BrowserVisits().empty(); }, 10000));
-  EXPECT_NE(BrowserVisits().back().find("www.pelvane.com"), std::string::npos) << BrowserVisits().back();
+  ASSERT_TRUE(WaitFor([&] { return !DefaultBrowserVisits().empty(); }, 10000));
+  EXPECT_NE(DefaultBrowserVisits().back().find("www.pelvane.com"), std::string::npos) << DefaultBrowserVisits().back();
   POINT close{};
   ASSERT_TRUE(FindNonClientPoint(window, HTCLOSE, close));
   Click(close.x, close.y);

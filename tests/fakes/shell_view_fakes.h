@@ -1,5 +1,5 @@
 // The panel window as the placement, tray and appearance rules see it, as
-// fakes: a panel on a 96-dpi screen 19200 twips wide, a tray icon and the
+// fakes: a panel on one 96-dpi monitor 19200 twips wide, a tray icon and the
 // panel's looks, each logging what it was asked.
 #pragma once
 
@@ -30,7 +30,8 @@ class FakePlacementView : public pelvane::PlacementView, private LogWriter {
             TwipsToPixels(place.top + place.height, 96)};
   }
   pelvane::PixelPoint Pointer() override { return pointer; }
-  int ScreenWidth() override { return screenWidth; }
+  pelvane::Monitors DisplayMonitors() override { return monitors; }
+  int PixelsPerInch() override { return 96; }
   bool Minimized() override { return minimized; }
   void SetZOrder(pelvane::ZOrder order) override {
     zOrder = order;
@@ -45,7 +46,9 @@ class FakePlacementView : public pelvane::PlacementView, private LogWriter {
 
   pelvane::PanelPlace place{3000, 3000, 9165, 5850};
   pelvane::PixelPoint pointer{900, 700};
-  int screenWidth = 19200;
+  // One monitor 1280 x 1024 (19200 twips wide at 96 dpi), its work area
+  // above a taskbar.
+  pelvane::Monitors monitors{{{0, 0, 1280, 1024}, {0, 0, 1280, 994}}};
   bool minimized = false;
   std::optional<pelvane::ZOrder> zOrder;
 };

@@ -59,10 +59,11 @@ class FakeGroupFrameView : public pelvane::launcher::GroupFrameView {
   void SelectLine(int index) override { selected = index; }
   void EnableGroupButtons(bool enabled) override { buttonsEnabled = enabled; }
   void SetCaption(const std::string& c) override { caption = c; }
+  void SetSummary(const std::string& s) override { summary = s; }
   std::vector<std::string> lines;
   int selected = -1;
   bool buttonsEnabled = false;
-  std::string caption;
+  std::string caption, summary;
 };
 
 class FakeIconFrameView : public pelvane::launcher::IconFrameView {

@@ -42,12 +42,11 @@ struct TaskEditorRig : TaskWorld {
   ScriptedPickerView pickerView;
   pelvane::ProcessPicker picker{processes, pickerView};
   FakePlacement placement{&log};
-  FakeTray tray{&log};
   FakeProgramExit exit{&log};
   FakeTaskEditorView view{&log};
   pelvane::TaskEditorPresenter editor{pelvane::TaskEditorServices{settings, records, scheduler, picker, homePage, clock,
                                                                   timers, dialogs, player, fs, links, shell, env},
-                                      pelvane::TaskEditorOwners{placement, tray, exit}, view};
+                                      pelvane::TaskEditorOwners{placement, exit}, view};
 };
 
 }  // namespace pelvane_test

@@ -129,14 +129,19 @@ std::vector<HWND> DialogDriver::Controls(const std::wstring& className) const {
   return out;
 }
 
-void DialogDriver::Click(HWND control) const {
+void DialogDriver::BringForward() const {
   // A user's click first brings the window forward; under Wine a click on a
   // window that is not in front just after a message box closed can be taken
-  // for its activation alone.
+  // for its activation alone, and a window the click opened can stay behind
+  // the one it was opened from.
   if (IsWindowEnabled(dialog_) && GetForegroundWindow() != dialog_) {
     SetForegroundWindow(dialog_);
     WaitFor([&] { return GetForegroundWindow() == dialog_; }, 2000);
   }
+}
+
+void DialogDriver::Click(HWND control) const {
+  BringForward();
   const POINT p = Centre(control);
   pelvane_test::Click(p.x, p.y);
 }
@@ -181,9 +186,15 @@ void ClickListLine(HWND list, int index, int times) {
 
 }  // namespace
 
-void DialogDriver::ClickItem(HWND list, int index) const { ClickListLine(list, index, 1); }
+void DialogDriver::ClickItem(HWND list, int index) const {
+  BringForward();
+  ClickListLine(list, index, 1);
+}
 
-void DialogDriver::DoubleClickItem(HWND list, int index) const { ClickListLine(list, index, 2); }
+void DialogDriver::DoubleClickItem(HWND list, int index) const {
+  BringForward();
+  ClickListLine(list, index, 2);
+}
 
 void DialogDriver::ChooseEntry(HWND combo, int index) const {
   Click(combo);

@@ -59,6 +59,8 @@ class DialogDriver {
   bool Enabled(HWND control) const { return IsWindowEnabled(control) != FALSE; }
 
  private:
+  // The dialog in front, as a user's click on it makes it.
+  void BringForward() const;
   HWND dialog_;
 };
 

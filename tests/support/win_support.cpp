@@ -262,10 +262,12 @@ namespace {
 INPUT MouseInput(int x, int y, DWORD flags) {
   INPUT in{};
   in.type = INPUT_MOUSE;
-  const int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
-  in.mi.dx = static_cast<LONG>((x * 65535LL + w / 2) / (w - 1));
-  in.mi.dy = static_cast<LONG>((y * 65535LL + h / 2) / (h - 1));
-  in.mi.dwFlags = flags | MOUSEEVENTF_ABSOLUTE;
+  // Over the whole desktop, so the pointer reaches every monitor.
+  const int left = GetSystemMetrics(SM_XVIRTUALSCREEN), top = GetSystemMetrics(SM_YVIRTUALSCREEN);
+  const int w = GetSystemMetrics(SM_CXVIRTUALSCREEN), h = GetSystemMetrics(SM_CYVIRTUALSCREEN);
+  in.mi.dx = static_cast<LONG>(((x - left) * 65535LL + w / 2) / (w - 1));
+  in.mi.dy = static_cast<LONG>(((y - top) * 65535LL + h / 2) / (h - 1));
+  in.mi.dwFlags = flags | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_VIRTUALDESK;
   return in;
 }
 }  // namespace
@@ -399,7 +401,9 @@ bool FindNonClientPoint(HWND hwnd, LRESULT hit, POINT& where) {
 }
 
 bool SaveScreenshot(const std::wstring& pngPath) {
-  const int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
+  // Every monitor of the desktop.
+  const int left = GetSystemMetrics(SM_XVIRTUALSCREEN), top = GetSystemMetrics(SM_YVIRTUALSCREEN);
+  const int w = GetSystemMetrics(SM_CXVIRTUALSCREEN), h = GetSystemMetrics(SM_CYVIRTUALSCREEN);
   // The screen as 24-bit rows, bottom-up stride rules aside: top to bottom.
   HDC screen = GetDC(nullptr);
   HDC mem = CreateCompatibleDC(screen);
@@ -412,7 +416,7 @@ bool SaveScreenshot(const std::wstring& pngPath) {
   void* bits = nullptr;
   HBITMAP bmp = CreateDIBSection(screen, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
   HGDIOBJ old = SelectObject(mem, bmp);
-  BitBlt(mem, 0, 0, w, h, screen, 0, 0, SRCCOPY);
+  BitBlt(mem, 0, 0, w, h, screen, left, top, SRCCOPY);
   SelectObject(mem, old);
   const UINT stride = static_cast<UINT>((w * 3 + 3) & ~3);
 

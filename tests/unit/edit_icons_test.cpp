@@ -210,7 +210,9 @@ TEST(IconCommands, LocateChoosesBrowserTreeOrPlainWindow) {
       {"0", "", "run explorer /n,/e,/select,\"C:\\a, b.exe\""},
       {"1", "", "run explorer /n,/select,\"C:\\a, b.exe\""},
       {"0", "x", "run explorer /n,/select,\"C:\\a, b.exe\""},
-      {"1", "1", "open Iexplore.exe C:\\a, b.exe"},
+      {"1", "1", "open C:\\a, b.exe"},
+      // A marked icon goes to the browser: the default one, or the named one with 用IE打开网址.
+      {"1\r\nie=1", "1", "open Iexplore.exe C:\\a, b.exe"},
   };
   for (const auto& c : cases) {
     EditRig rig(std::string("[甲]\r\n1=C:\\a, b.exe\r\n1e=") + c.mark + "\r\n",

@@ -65,7 +65,9 @@ TEST(GroupManager, AddingAGroupShowsItsButtonAndSelectsIt) {
   EXPECT_EQ(rig.groupView.lines, std::vector<std::string>{"常用"});
   EXPECT_EQ(rig.groupView.selected, 0);
   EXPECT_TRUE(rig.groupView.buttonsEnabled);
-  EXPECT_EQ(rig.groupView.caption, "共有组 1个  常用 组共有 0 个记录");
+  EXPECT_EQ(rig.groupView.summary, "共有组 1个  常用 组共有 0 个记录");
+  // The summary is a line of the frame; the dialog keeps the frame's name.
+  EXPECT_EQ(rig.groupView.caption, "组管理");
   rig.timers.Advance(100);
   EXPECT_EQ(rig.view.buttons[0].caption, "常用");
   EXPECT_TRUE(rig.view.buttons[0].visible);
@@ -258,7 +260,7 @@ TEST(GroupManager, DeletingAllRecordsKeepsTheWebMarks) {
   });
   EXPECT_TRUE(Logged(rig.log, "ask 提示 |是否删除 B 组所有记录图标"));
   EXPECT_EQ(rig.store.Entries(kIniPath, "B"), (std::vector<std::pair<std::string, std::string>>{{"3e", "1"}}));
-  EXPECT_EQ(rig.groupView.caption, "共有组 4个  B 组共有 0 个记录");
+  EXPECT_EQ(rig.groupView.summary, "共有组 4个  B 组共有 0 个记录");
 }
 
 TEST(GroupManager, DeletingBrokenRecordsKeepsAddressesAndWhatExists) {
@@ -276,7 +278,7 @@ TEST(GroupManager, DeletingBrokenRecordsKeepsAddressesAndWhatExists) {
   for (const char* key : {"2", "2m", "9"}) EXPECT_EQ(rig.Value("G", key), "") << key;
   EXPECT_EQ(rig.Value("G", "2g"), "C:\\i.ico");
   EXPECT_EQ(rig.Value("G", "6m"), "只有标题");
-  EXPECT_EQ(rig.groupView.caption, "共有组 1个  G 组共有 6 个记录");
+  EXPECT_EQ(rig.groupView.summary, "共有组 1个  G 组共有 6 个记录");
 }
 
 TEST(GroupManager, DamagedListsOpenWithoutLosingAGroup) {

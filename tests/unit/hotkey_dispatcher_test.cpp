@@ -173,9 +173,9 @@ TEST_F(HotkeyDispatcherTest, WebAddressAndPathOpening) {
               {"C:\\tools\\run.exe", "", "1"}});
   Pass();
   for (int i = 1; i <= 5; ++i) ASSERT_TRUE(Press(i));
+  // A web record goes to the default browser; a marked file opens from its folder.
   platform::ShellRequest web;
-  web.file = "Iexplore.exe";
-  web.parameters = "http://example.test/a b";
+  web.file = "http://example.test/a b";
   platform::ShellRequest path;
   path.owner = kPanel;
   path.file = "C:\\tools\\run.exe";
@@ -184,9 +184,22 @@ TEST_F(HotkeyDispatcherTest, WebAddressAndPathOpening) {
   folder.file = folder.directory = "C:\\docs";
   platform::ShellRequest missing = path;
   missing.file = missing.directory = "C:\\missing\\x.exe";
-  platform::ShellRequest fileAsWeb = web;
-  fileAsWeb.parameters = "C:\\tools\\run.exe";
+  platform::ShellRequest fileAsWeb;
+  fileAsWeb.file = "C:\\tools\\run.exe";
+  fileAsWeb.directory = "C:\\tools\\";
   EXPECT_EQ(shell.requests, (std::vector<platform::ShellRequest>{web, path, folder, missing, fileAsWeb}));
+
+  // With 用IE打开网址 the named browser takes both, as before.
+  shell.requests.clear();
+  settings.WriteIniValue("TOLV", "ie", "1");
+  Press(1);
+  Press(5);
+  platform::ShellRequest named;
+  named.file = "Iexplore.exe";
+  named.parameters = "http://example.test/a b";
+  platform::ShellRequest namedFile = named;
+  namedFile.parameters = "C:\\tools\\run.exe";
+  EXPECT_EQ(shell.requests, (std::vector<platform::ShellRequest>{named, namedFile}));
 }
 
 TEST_F(HotkeyDispatcherTest, TypingAndEndingProcesses) {
@@ -325,9 +338,14 @@ TEST_F(HotkeyDispatcherTest, MouseClicksMovesAndClipboard) {
   desktop.clipboard = "www.example.test";
   Press(7);
   ASSERT_EQ(shell.requests.size(), 1u);
-  EXPECT_EQ(shell.requests[0].file, "Iexplore.exe");
-  EXPECT_EQ(shell.requests[0].parameters, "www.example.test");
+  EXPECT_EQ(shell.requests[0].file, "www.example.test");
+  EXPECT_EQ(shell.requests[0].parameters, "");
   EXPECT_EQ(shell.requests[0].owner, 0u);
+  settings.WriteIniValue("TOLV", "ie", "1");
+  Press(7);
+  ASSERT_EQ(shell.requests.size(), 2u);
+  EXPECT_EQ(shell.requests[1].file, "Iexplore.exe");
+  EXPECT_EQ(shell.requests[1].parameters, "www.example.test");
 }
 
 TEST_F(HotkeyDispatcherTest, SuspendLeavesOnlyItselfAndResumeRestoresAll) {

@@ -229,7 +229,7 @@ TEST(HotkeyPage, AProgramOrAddressChosenAfterASystemFunctionTakesNoMark) {
   EXPECT_EQ(Hot(rig, "1e"), "1");
   EXPECT_EQ(Hot(rig, "1a"), "");
   rig.dispatcher.OnHotkey(1);
-  EXPECT_EQ(rig.log.back(), "open Iexplore.exe http://example.test");
+  EXPECT_EQ(rig.log.back(), "open http://example.test");
 }
 
 TEST(HotkeyPage, TheHotkeyListWithoutRecords) {
@@ -346,6 +346,34 @@ TEST(HotkeyPage, ADeleteAnsweredNoChangesNothing) {
     EXPECT_EQ(rig.hotkeyView.lines.size(), 2u);
   });
   EXPECT_EQ(rig.fs.Get(kIniPath), before);
+}
+
+TEST(HotkeyPage, ANewTargetChosenFromTheListLeavesNothingToDelete) {
+  enum Choice { WebAddress, Program, Function };
+  for (Choice choice : {WebAddress, Program, Function}) {
+    SettingsDialogRig rig(HotIni({{"甲", "Ctrl", "65", "C:\\a.exe"}, {"乙", "Ctrl", "66", "C:\\b.exe"}}));
+    rig.fs.Put("C:\\d.exe", "MZ");
+    rig.dialogs.chosenFile = "C:\\d.exe";
+    rig.dialogs.typed = {std::optional<std::string>("http://example.test")};
+    rig.dialogs.answers = {true};
+    rig.OpenHotkeys([&] {
+      rig.hotkeyPage.OnManage();
+      ASSERT_TRUE(rig.hotkeyView.deleteEnabled);
+      if (choice == WebAddress) rig.hotkeyPage.OnWebAddress();
+      if (choice == Program) rig.hotkeyPage.OnProgram();
+      if (choice == Function) rig.hotkeyPage.OnFunctionChosen(0);
+      EXPECT_FALSE(rig.hotkeyView.deleteEnabled) << choice;
+      EXPECT_EQ(rig.hotkeyView.selected, -1) << choice;
+      rig.hotkeyPage.OnDelete();
+      EXPECT_EQ(rig.hotkeyView.lines.size(), 2u) << choice;
+      // Chosen again, the line is the record 删除 acts on.
+      rig.hotkeyPage.OnSelect(1);
+      EXPECT_TRUE(rig.hotkeyView.deleteEnabled) << choice;
+      rig.hotkeyPage.OnDelete();
+      EXPECT_EQ(rig.hotkeyView.lines, std::vector<std::string>{"甲"}) << choice;
+    });
+    EXPECT_EQ(Hot(rig, "ALL"), "1") << choice;
+  }
 }
 
 TEST(HotkeyPage, ACombinationTakenElsewhereIsToldWhenSavedAndMarkedInTheList) {

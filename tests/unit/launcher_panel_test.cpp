@@ -441,9 +441,15 @@ TEST(LaunchIcon, WebMarkOpensTheBrowserWithTheAddress) {
     LaunchRig rig("so=0\r\n", std::string("1=http://example.com/a?b=1\r\n1e=") + mark + "\r\n");
     rig.ClickCell(1);
     ASSERT_EQ(rig.shell.requests.size(), 1u);
-    EXPECT_EQ(rig.shell.requests[0], (platform::ShellRequest{0, "open", "Iexplore.exe", "http://example.com/a?b=1", "",
-                                                             platform::Show::Normal}));
+    EXPECT_EQ(rig.shell.requests[0],
+              (platform::ShellRequest{0, "open", "http://example.com/a?b=1", "", "", platform::Show::Normal}));
   }
+  // 用IE打开网址: the named browser with the address.
+  LaunchRig named("so=0\r\nie=1\r\n", "1=http://example.com/a?b=1\r\n1e=1\r\n");
+  named.ClickCell(1);
+  ASSERT_EQ(named.shell.requests.size(), 1u);
+  EXPECT_EQ(named.shell.requests[0], (platform::ShellRequest{0, "open", "Iexplore.exe", "http://example.com/a?b=1", "",
+                                                             platform::Show::Normal}));
   // Without the mark the address goes to the shell as a file.
   LaunchRig plain("so=0\r\n", "1=http://example.com/\r\n");
   plain.ClickCell(1);

@@ -39,6 +39,8 @@ TEST(PropertiesFrame, EachBoxShowsWhatTheProgramReadsAndOpeningChangesNothing) {
       {"P=1", B::PointToSwitch, true},
       {"run=1", B::SingleInstance, true},
       {"run=x", B::SingleInstance, false},
+      {"ie=1", B::NamedBrowser, true},
+      {"ie=0", B::NamedBrowser, false},
   };
   for (const auto& c : cases) {
     // ts=0: transparency stays off, so only the box under test differs.
@@ -91,7 +93,7 @@ TEST(PropertiesFrame, EveryBoxWritesItsKeyAtOnce) {
       {B::LocatePlain, "w1", "1", "0"},     {B::StretchPicture, "BAK", "1", "0"},  {B::Background, "BJ", "1", "0"},
       {B::OwnSizeIcons, "SZ", "1", "0"},    {B::Transparency, "TS", "1", "0"},     {B::DisableHotkeys, "YJ", "0", "1"},
       {B::ClickSound, "so", "1", "0"},      {B::PointToSwitch, "P", "1", "0"},     {B::StartInTray, "S", "1", "0"},
-      {B::SingleInstance, "run", "1", "0"}, {B::CustomColour, "color1", "2", "1"},
+      {B::SingleInstance, "run", "1", "0"}, {B::CustomColour, "color1", "2", "1"}, {B::NamedBrowser, "ie", "1", "0"},
   };
   for (const auto& c : cases) {
     // Each box starts cleared, its key holding the cleared value.
@@ -173,6 +175,12 @@ TEST(PropertiesFrame, RunStateButtons) {
     EXPECT_TRUE(rig.propertiesView.Ticked(B::StartInTray));
     EXPECT_FALSE(Logged(rig.log, "remove tray icon"));
     EXPECT_FALSE(Logged(rig.log, "tray icon"));
+
+    // A colour theme leaves the tray icon and 启动时不显示 as the run state has them.
+    const std::size_t removals = CountPrefix(rig.log, "remove tray icon");
+    rig.properties.OnThemeClicked(2);
+    EXPECT_EQ(CountPrefix(rig.log, "remove tray icon"), removals);
+    EXPECT_TRUE(rig.propertiesView.startInTrayShown);
 
     // The tray icon, the edge watcher and the z-order follow the run state at once.
     rig.properties.OnRunStateClicked(4);

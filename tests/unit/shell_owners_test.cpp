@@ -15,6 +15,7 @@
 #include "shell/picture_header.h"
 #include "tests/fakes/fake_panel_view.h"
 #include "tests/fakes/fakes.h"
+#include "tests/fakes/monitor_layouts.h"
 #include "tests/fakes/owner_fakes.h"
 #include "tests/fakes/shell_view_fakes.h"
 
@@ -133,6 +134,60 @@ TEST(Docking, RetractsAfterStartUpSlidesOutUnderThePointerAndTucksAfterALaunch) 
   EXPECT_TRUE(rig.log.empty());
 }
 
+TEST(Docking, OnTheSecondMonitorItHidesAndComesBackThereAndStaysThere) {
+  ShellRig rig("windows=4\r\n");
+  rig.placementView.monitors = kSideBySide;
+  rig.placementView.place = {17000, 45, kW, kH};  // near the second monitor's top
+  rig.placement.ApplyDockingAtStartup();
+  rig.timers.Advance(kDelayedAutoHideMs);
+  EXPECT_EQ(rig.placementView.place, (PanelPlace{17000, 25 - kH, kW, kH}));
+  // Looked at again and again, it stays tucked on the second monitor.
+  rig.placementView.pointer = {500, 500};
+  rig.timers.Advance(kEdgeWatcherPeriodMs * 20);
+  EXPECT_EQ(rig.placementView.place, (PanelPlace{17000, 25 - kH, kW, kH}));
+  // Under the pointer there it slides out, and back when the pointer leaves.
+  rig.placementView.pointer = {1200, 1};
+  rig.timers.Advance(kEdgeWatcherPeriodMs);
+  EXPECT_EQ(rig.placementView.place, (PanelPlace{17000, -10, kW, kH}));
+  rig.placementView.pointer = {500, 500};
+  rig.timers.Advance(kEdgeWatcherPeriodMs);
+  EXPECT_EQ(rig.placementView.place, (PanelPlace{17000, 25 - kH, kW, kH}));
+
+  // At the edge the two monitors share it never hides: it would only show
+  // on the primary, and next look hide again at its right edge.
+  rig.placementView.place = {15390, 3000, kW, kH};
+  rig.timers.Advance(kEdgeWatcherPeriodMs * 20);
+  EXPECT_EQ(rig.placementView.place, (PanelPlace{15390, 3000, kW, kH}));
+}
+
+TEST(Docking, AMonitorRemovedBringsThePanelBackOntoOneThatIsLeft) {
+  ShellRig rig("windows=2\r\n");
+  rig.placementView.monitors = kSideBySide;
+  rig.placementView.place = {18000, 3000, kW, kH};  // on the second monitor
+  rig.placement.KeepOnScreen();
+  EXPECT_TRUE(rig.log.empty());  // still there: nothing moves
+  rig.placementView.monitors.pop_back();
+  rig.placement.KeepOnScreen();
+  // Fully on the primary, at its right edge: 1024 - 611 pixels.
+  EXPECT_EQ(rig.placementView.place, (PanelPlace{413 * 15, 3000, kW, kH}));
+
+  // A docked panel keeps its strip on its monitor, so it stays tucked
+  // while that monitor is there, and comes back when it is gone.
+  ShellRig docked("windows=4\r\n");
+  docked.placementView.monitors = kSideBySide;
+  docked.placementView.place = {18000, 25 - kH, kW, kH};
+  docked.placement.UpdateEdgeWatcher();
+  docked.placement.KeepOnScreen();
+  EXPECT_EQ(docked.placementView.place, (PanelPlace{18000, 25 - kH, kW, kH}));
+  docked.placementView.monitors.pop_back();
+  docked.placement.KeepOnScreen();
+  EXPECT_EQ(docked.placementView.place, (PanelPlace{413 * 15, 0, kW, kH}));
+  // The watcher then docks it at the top of the primary.
+  docked.placementView.pointer = {100, 700};
+  docked.timers.Advance(kEdgeWatcherPeriodMs);
+  EXPECT_EQ(docked.placementView.place, (PanelPlace{413 * 15, 25 - kH, kW, kH}));
+}
+
 TEST(Docking, TimersRunOnlyInTheDockingRunState) {
   for (const char* state : {"2", "3", "", "04"}) {
     ShellRig rig(std::string("windows=") + state + "\r\n");
@@ -151,11 +206,19 @@ TEST(Docking, TimersRunOnlyInTheDockingRunState) {
 }
 
 TEST(WebWindowMaximizer, MaximizesEachBrowserWindowThatComesToTheFrontOnce) {
-  ShellRig off("3D=0\r\n");
-  off.placement.ApplyMaximizerAtStartup();
-  EXPECT_EQ(off.timers.RunningCount(), 0u);
+  // Only with both its option and 用IE打开网址 on: the default browser's
+  // windows are not its to maximize.
+  for (const char* tolv : {"3D=0\r\nie=1\r\n", "3D=1\r\n", "3D=1\r\nie=0\r\n"}) {
+    ShellRig off(tolv);
+    off.placement.ApplyMaximizerAtStartup();
+    EXPECT_FALSE(off.placement.MaximizerRunning()) << tolv;
+    EXPECT_EQ(off.timers.RunningCount(), 0u) << tolv;
+  }
+  ShellRig defaultBrowser("3D=1\r\n");
+  defaultBrowser.placement.SetWebWindowMaximizer(true);  // 网页自动最大化 ticked
+  EXPECT_FALSE(defaultBrowser.placement.MaximizerRunning());
 
-  ShellRig rig("3D=1\r\n");
+  ShellRig rig("3D=1\r\nie=1\r\n");
   rig.windows.windows[11] = {"一", "IEFrame"};
   rig.windows.windows[12] = {"二", "IEFrame"};
   rig.windows.windows[13] = {"记事本", "Notepad"};
@@ -218,7 +281,7 @@ TEST(Tray, EventsMenuAndAboutMessage) {
   EXPECT_EQ(rig.log,
             (EventLog{"tray menu", "not top-most",
                       "message Pelvane|免费小软件:\r\n\r\n即时通讯: 20240601\r\n\r\n电子邮件: author@pelvane.com",
-                      "open Iexplore.exe http://www.pelvane.com/", "top-most"}));
+                      "open http://www.pelvane.com/", "top-most"}));
   EXPECT_EQ(rig.shell.requests.back().show, platform::Show::Minimized);
   rig.log.clear();
   rig.trayView.menuChoice = TrayCommand::Close;

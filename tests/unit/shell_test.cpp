@@ -9,6 +9,7 @@
 #include "shell/placement.h"
 #include "shell/run_state.h"
 #include "tests/fakes/fakes.h"
+#include "tests/fakes/monitor_layouts.h"
 
 namespace pelvane {
 namespace {
@@ -62,9 +63,11 @@ TEST(RunState, StartupTrayByRunStateAndStartInTray) {
 
 // A 9165 x 5850 twip panel on a screen 19200 twips wide (1280 px at 96 dpi).
 constexpr int kScreen = 19200, kW = 9165, kH = 5850;
+// The one monitor of that screen, every edge free.
+const DockArea kOne{{0, 0, 1280, 1024}, 0, 0, kScreen};
 
 TEST(Placement, DelayedAutoHideLeavesTheStripAtTheTop) {
-  EXPECT_EQ(DelayedAutoHide({3000, 2000, kW, kH}), (PanelPlace{3000, 25 - kH, kW, kH}));
+  EXPECT_EQ(DelayedAutoHide({3000, 2000, kW, kH}, kOne), (PanelPlace{3000, 25 - kH, kW, kH}));
 }
 
 TEST(Placement, EdgeWatcherSlidesOutUnderThePointerAndTucksAwayWithoutIt) {
@@ -117,7 +120,7 @@ TEST(Placement, EdgeWatcherSlidesOutUnderThePointerAndTucksAwayWithoutIt) {
        {200, 100},
        PanelPlace{3000, 25 - kH, kW, kH}},
   };
-  for (const auto& c : cases) EXPECT_EQ(EdgeWatcherStep(c.place, c.window, c.pointer, kScreen), c.expected) << c.name;
+  for (const auto& c : cases) EXPECT_EQ(EdgeWatcherStep(c.place, c.window, c.pointer, kOne), c.expected) << c.name;
 }
 
 TEST(Placement, ReHideAfterLaunchLeavesTheWiderStripAtTheEdgeItCameFrom) {
@@ -130,7 +133,108 @@ TEST(Placement, ReHideAfterLaunchLeavesTheWiderStripAtTheEdgeItCameFrom) {
       // Not slid out at any edge: it counts as docked at the top.
       {{3000, 3000, kW, kH}, {3000, 40 - kH, kW, kH}},
   };
-  for (const auto& c : cases) EXPECT_EQ(ReHideAfterLaunch(c.place, kScreen), c.expected);
+  for (const auto& c : cases) EXPECT_EQ(ReHideAfterLaunch(c.place, kOne), c.expected);
+}
+
+using pelvane_test::kSideBySide;
+using pelvane_test::kThree;
+
+TEST(Placement, TheDockAreaIsTheWorkAreaOfThePanelsMonitorWithItsOuterEdges) {
+  struct Case {
+    const char* name;
+    Monitors monitors;
+    PixelRect window;
+    int dpi;
+    std::optional<DockArea> expected;
+  } cases[] = {
+      {"on the second screen: its left edge has the primary beyond it",
+       kSideBySide,
+       {1100, 100, 1500, 400},
+       96,
+       DockArea{{1024, 0, 1824, 600}, 15360, 0, 27360, true, false, true}},
+      {"tucked at the second screen's top, only its strip on it",
+       kSideBySide,
+       {1100, -388, 1711, 2},
+       96,
+       DockArea{{1024, 0, 1824, 600}, 15360, 0, 27360, true, false, true}},
+      {"on the primary: the right edge is inner",
+       kSideBySide,
+       {300, 100, 900, 500},
+       96,
+       DockArea{{0, 0, 1024, 768}, 0, 0, 15360, true, true, false}},
+      {"under the monitor above, the top is inner",
+       kThree,
+       {200, 100, 800, 500},
+       96,
+       DockArea{{0, 0, 1920, 1040}, 0, 0, 28800, false, false, true}},
+      {"beside the monitor above, the top is free",
+       kThree,
+       {1650, 100, 1900, 500},
+       96,
+       DockArea{{0, 0, 1920, 1040}, 0, 0, 28800, true, false, true}},
+      {"on the monitor at the left, in negative coordinates",
+       kThree,
+       {-1000, 300, -400, 700},
+       96,
+       DockArea{{-1280, 0, 0, 1024}, -19200, 0, 0, true, true, false}},
+      {"on the monitor above the primary",
+       kThree,
+       {100, -800, 700, -400},
+       96,
+       DockArea{{0, -900, 1600, 0}, 0, -13500, 24000, true, true, true}},
+      {"at 144 dpi a pixel is 10 twips",
+       kSideBySide,
+       {1100, 100, 1500, 400},
+       144,
+       DockArea{{1024, 0, 1824, 600}, 10240, 0, 18240, true, false, true}},
+      {"off every monitor: the nearest, nothing beyond its edges beside the panel",
+       kSideBySide,
+       {2500, 900, 2900, 1200},
+       96,
+       DockArea{{1024, 0, 1824, 600}, 15360, 0, 27360, true, true, true}},
+      {"no monitors", {}, {0, 0, 10, 10}, 96, std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DockAreaOf(c.monitors, c.window, c.dpi), c.expected) << c.name;
+}
+
+TEST(Placement, DockingOnAnyMonitorUsesItsOwnEdges) {
+  const DockArea second{{1024, 0, 1824, 600}, 15360, 0, 27360, true, false, true};
+  // A taskbar 40 pixels high at the top of the monitor: the panel docks below it.
+  const DockArea underBar{{0, 40, 1280, 1024}, 0, 600, kScreen};
+  const DockArea noTop{{0, 0, 1920, 1040}, 0, 0, 28800, false, false, true};
+  const PixelPoint away{5, 5};
+  struct Case {
+    const char* name;
+    DockArea area;
+    PanelPlace place;
+    PixelPoint pointer;
+    std::optional<PanelPlace> expected;
+  } cases[] = {
+      {"top of the second screen tucks", second, {17000, 30, kW, kH}, away, PanelPlace{17000, 25 - kH, kW, kH}},
+      {"and slides out there", second, {17000, 25 - kH, kW, kH}, {1200, 1}, PanelPlace{17000, -10, kW, kH}},
+      {"its right edge tucks", second, {27360 - kW + 10, 3000, kW, kH}, away, PanelPlace{27360 - 25, 3000, kW, kH}},
+      {"beside the primary there is no edge", second, {15390, 3000, kW, kH}, away, std::nullopt},
+      {"below the taskbar", underBar, {3000, 630, kW, kH}, away, PanelPlace{3000, 625 - kH, kW, kH}},
+      {"tucked below the taskbar, pointed at",
+       underBar,
+       {3000, 625 - kH, kW, kH},
+       {300, 41},
+       PanelPlace{3000, 590, kW, kH}},
+      {"a monitor above: the top is no edge", noTop, {3000, 30, kW, kH}, away, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    const PixelRect window{TwipsToPixels(c.place.left, 96), TwipsToPixels(c.place.top, 96),
+                           TwipsToPixels(c.place.left + c.place.width, 96),
+                           TwipsToPixels(c.place.top + c.place.height, 96)};
+    EXPECT_EQ(EdgeWatcherStep(c.place, window, c.pointer, c.area), c.expected) << c.name;
+  }
+  // Start-up and launches use the same edges: the first one free.
+  EXPECT_EQ(DelayedAutoHide({3000, 2000, kW, kH}, underBar), (PanelPlace{3000, 625 - kH, kW, kH}));
+  EXPECT_EQ(DelayedAutoHide({3000, 2000, kW, kH}, noTop), (PanelPlace{28800 - 25, 2000, kW, kH}));
+  EXPECT_EQ(ReHideAfterLaunch({17000, -10, kW, kH}, second), (PanelPlace{17000, 40 - kH, kW, kH}));
+  EXPECT_EQ(ReHideAfterLaunch({3000, 3000, kW, kH}, noTop), (PanelPlace{28800 - 40, 3000, kW, kH}));
+  const DockArea none{{0, 0, 100, 100}, 0, 0, 1500, false, false, false};
+  EXPECT_EQ(ReHideAfterLaunch({3000, 3000, kW, kH}, none), (PanelPlace{3000, 3000, kW, kH}));
 }
 
 TEST(Appearance, ColourByModeThemeAndCustomValues) {

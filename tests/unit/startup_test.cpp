@@ -38,7 +38,10 @@ class StartupTest : public testing::Test {
   std::vector<std::string> BrowserVisits() {
     std::vector<std::string> out;
     for (const auto& r : shell.requests) {
-      if (r.file == "Iexplore.exe" && r.show == platform::Show::Minimized) out.push_back(r.parameters);
+      // The page opens in the default browser, minimised.
+      if (r.file == kHomePageAddress && r.parameters.empty() && r.show == platform::Show::Minimized) {
+        out.push_back(r.file);
+      }
     }
     return out;
   }

@@ -42,8 +42,13 @@ TEST(TaskActions, OpenTaskPathUsesTheFolderOfAFileOrTheFolderItself) {
   EXPECT_EQ(w.shell.requests, (std::vector<platform::ShellRequest>{
                                   {0x1234, "open", "C:\\Tools\\a.exe", "", "C:\\Tools\\", Show::Minimized},
                                   {0x1234, "open", "C:\\Tools", "", "C:\\Tools", Show::Normal},
-                                  {0, "open", "Iexplore.exe", "http://example.org/", "", Show::Normal},
+                                  {0, "open", "http://example.org/", "", "", Show::Normal},
                               }));
+  // With 用IE打开网址 a new browser window is the named browser's.
+  w.records.settings().WriteIniValue("TOLV", "ie", "1");
+  w.actions.OpenInNewBrowserWindow(Entry("http://example.org/"));
+  EXPECT_EQ(w.shell.requests.back(),
+            (platform::ShellRequest{0, "open", "Iexplore.exe", "http://example.org/", "", Show::Normal}));
   // Only the name at the end goes: a folder named like the file keeps its name.
   w.files.fileNames["D:\\run\\run"] = "run";
   EXPECT_EQ(w.actions.FolderOf("D:\\run\\run"), "D:\\run\\");
@@ -291,6 +296,30 @@ TEST(TaskRecords, KeysAllocationAndTheScanBound) {
   EXPECT_FALSE(w.HasJh("6r"));
   for (int n = 1; n <= kSlotCount; ++n) w.records.Write(n, "t", "a");
   EXPECT_EQ(w.records.AllocateNumber(), 0);
+}
+
+TEST(TaskRecords, ABoundAtOrPastTheLastNumberIsNeverRewrittenLower) {
+  struct Case {
+    const char *stored, *after;
+    int scanned;  // the tasks the list and the scheduler visit afterwards
+  } cases[] = {
+      {"400", "400", kSlotCount},
+      {"1e9", "1e9", kSlotCount},
+      {"352", "352", kSlotCount},
+      {"351", "352", kSlotCount},
+      {"351.6", "352", kSlotCount},
+      {"4", "5", 5},
+      {"-3", "1", 1},
+      {"x", "1", 1},
+      {"", "1", 1},
+  };
+  for (const auto& c : cases) {
+    TaskWorld w;
+    w.Tasks({std::string("ALL=") + c.stored, "1t=09:00"});
+    w.records.BumpBound(1);
+    EXPECT_EQ(w.Jh("ALL"), c.after) << c.stored;
+    EXPECT_EQ(w.records.ScanBound(), c.scanned) << c.stored;
+  }
 }
 
 TEST(TaskRecords, StartDelayScanIsBoundedByTheKeySpace) {

@@ -626,21 +626,16 @@ TEST(TaskEditor, TheListPageSwitchesDeletesAndRefreshes) {
   EXPECT_TRUE(e.view.Shows(C::ListPage));
 }
 
-TEST(TaskEditor, ResizingRescalesAndMinimisingHidesThenTheTrayStateFollows) {
+TEST(TaskEditor, ResizingRescalesAndMinimisingHidesWithoutTouchingTheTray) {
   Editor e;
   e.editor.OnResized(false);
   e.editor.OnResized(false);
-  EXPECT_EQ(e.log, (EventLog{"rescale", "rescale"}));
-  e.timers.Advance(99);
-  EXPECT_FALSE(Logged(e.log, "tray"));
-  e.timers.Advance(1);
-  EXPECT_EQ(CountPrefix(e.log, "tray"), 1u);
-  e.log.clear();
   e.view.shown = true;
   e.editor.OnResized(true);
-  EXPECT_EQ(e.log, EventLog{"hide editor window"});
-  e.timers.Advance(100);
-  EXPECT_EQ(e.log, (EventLog{"hide editor window", "tray"}));
+  e.timers.Advance(1000);
+  // Nothing reaches the tray: its icon and the hidden flag follow the run
+  // state and the panel, whatever happens to the editor.
+  EXPECT_EQ(e.log, (EventLog{"rescale", "rescale", "hide editor window"}));
 }
 
 TEST(TaskEditor, ClosingSavesThePlaceAndEndsTheProgram) {
@@ -656,6 +651,11 @@ TEST(TaskEditor, ClosingSavesThePlaceAndEndsTheProgram) {
   // The link opens the home page in a normal window.
   e.Click(C::HomeLink);
   ASSERT_FALSE(e.shell.requests.empty());
+  EXPECT_EQ(e.shell.requests.back(),
+            (platform::ShellRequest{FakeTaskEditorView::kId, "open", std::string(kHomePageAddress), "", "",
+                                    platform::Show::Normal}));
+  e.settings.WriteIniValue(keys::kGeneral, "ie", "1");
+  e.Click(C::HomeLink);
   EXPECT_EQ(e.shell.requests.back(),
             (platform::ShellRequest{FakeTaskEditorView::kId, "open", "Iexplore.exe", std::string(kHomePageAddress), "",
                                     platform::Show::Normal}));

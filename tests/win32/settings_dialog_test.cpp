@@ -132,12 +132,19 @@ TEST(SettingsWindow, PropertiesShowTheFileAndEachBoxWritesItsKey) {
 
                d.Click(box(OptionBox::TopMost));
                EXPECT_TRUE(WaitFor([&] { return d.Checked(box(OptionBox::TopMost)); }, 3000));
+               EXPECT_EQ(d.Text(box(OptionBox::NamedBrowser)), L"用IE打开网址");
+               EXPECT_FALSE(d.Checked(box(OptionBox::NamedBrowser)));
+               d.Click(box(OptionBox::NamedBrowser));
+               EXPECT_TRUE(WaitFor([&] { return d.Checked(box(OptionBox::NamedBrowser)); }, 3000));
                d.Click(d.Control(win32::kRunStateId + 1));
                EXPECT_TRUE(WaitFor([&] { return !d.Visible(box(OptionBox::StartInTray)); }, 3000));
                d.Click(box(OptionBox::CustomColour));
                HWND green = d.Control(win32::kColourBoxId + 1);
                ASSERT_TRUE(WaitFor([&] { return d.Visible(green); }, 3000));
                EXPECT_FALSE(d.Visible(d.Control(win32::kThemeId + 1)));
+               // The preview carries its label.
+               EXPECT_TRUE(d.Visible(d.Control(win32::kPreviewId)));
+               EXPECT_EQ(d.Text(d.Control(win32::kPreviewId)), L"预览RGB色");
                d.Type(green, L"300");
                EXPECT_TRUE(WaitFor([&] { return d.Text(green) == L"0"; }, 3000));
                d.Type(d.Control(win32::kColourBoxId), L"120");
@@ -150,6 +157,7 @@ TEST(SettingsWindow, PropertiesShowTheFileAndEachBoxWritesItsKey) {
   EXPECT_NEAR((dialog.left + dialog.right) / 2, (panel.left + panel.right) / 2, 2);
   EXPECT_NEAR((dialog.top + dialog.bottom) / 2, (panel.top + panel.bottom) / 2, 2);
   EXPECT_EQ(rig.Value("TOLV", "wi"), "-1");
+  EXPECT_EQ(rig.Value("TOLV", "ie"), "1");
   EXPECT_EQ(rig.Value("TOLV", "windows"), "1");
   EXPECT_EQ(rig.Value("TOLV", "color1"), "2");
   EXPECT_EQ(rig.Value("TOLV", "R"), "120");
@@ -161,10 +169,16 @@ TEST(SettingsWindow, GroupFrameWithRealInputAndMessageBoxes) {
   WindowRig rig("[统计]\r\nb=2\r\n[组名]\r\n1=A\r\n2=B\r\n[B]\r\n1=C:\\b.exe\r\n");
   DriveWhile([&] { rig.dialog.OpenGroupManagement(); },
              [&] {
-               DialogDriver d(WaitForSettings(L"共有组 2个  A 组共有 0 个记录"));
+               DialogDriver d(WaitForSettings(L"组管理"));
                ASSERT_NE(d.Dialog(), nullptr);
                HWND list = d.Control(win32::kGroupListId);
                EXPECT_EQ(d.Items(list), (std::vector<std::wstring>{L"A", L"B"}));
+               // The summary is a line the user sees in the frame.
+               HWND summary = d.Control(win32::kGroupSummaryId);
+               EXPECT_EQ(d.Text(summary), L"共有组 2个  A 组共有 0 个记录");
+               EXPECT_TRUE(IsWindowVisible(summary));
+               d.ClickItem(list, 1);
+               EXPECT_TRUE(WaitFor([&] { return d.Text(summary) == L"共有组 2个  B 组共有 1 个记录"; }, 3000));
                Shot(L"settings-groups");
 
                d.Click(d.Control(win32::kAddGroupId));

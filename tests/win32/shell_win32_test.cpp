@@ -61,7 +61,12 @@ TEST(PanelWindow, PlaceInTwipsZOrderOpacityAndResizes) {
   // Moved by anything else, the window's own rectangle counts.
   SetWindowPos(panel.Handle(), nullptr, 30, 60, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   EXPECT_EQ(panel.Place().left, PixelsToTwips(30, dpi));
-  EXPECT_EQ(panel.ScreenWidth(), PixelsToTwips(GetSystemMetrics(SM_CXSCREEN), dpi));
+  // The monitors as the system reports them, the primary one first.
+  const Monitors monitors = panel.DisplayMonitors();
+  ASSERT_FALSE(monitors.empty());
+  EXPECT_EQ(monitors[0].bounds, (PixelRect{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}));
+  EXPECT_EQ(static_cast<int>(monitors.size()), GetSystemMetrics(SM_CMONITORS));
+  EXPECT_EQ(panel.PixelsPerInch(), dpi);
 
   panel.SetZOrder(ZOrder::TopMost);
   EXPECT_TRUE(TopMost(panel.Handle()));
@@ -193,7 +198,7 @@ TEST(TrayIcon, AddedRemovedBackAfterTheShellRestartsAndItsMenu) {
   ASSERT_FALSE(log.empty());
   EXPECT_EQ(log[0], "not top-most");
   EXPECT_TRUE(log[1].starts_with("message Pelvane|免费小软件:")) << log[1];
-  EXPECT_EQ(log[2], "open Iexplore.exe http://www.pelvane.com/");
+  EXPECT_EQ(log[2], "open http://www.pelvane.com/");  // the home page, in the default browser
 
   tray.RemoveIcon();
   EXPECT_FALSE(IconThere(panel.Handle()));

@@ -74,12 +74,11 @@ struct EditorWindowRig {
   win32::ProcessPickerWindow pickerWindow;
   ProcessPicker picker{processes, pickerWindow};
   FakePlacement placement{&log};
-  FakeTray tray{&log};
   FakeProgramExit exit{&log};
   win32::TaskEditorWindow window{nullptr, dialogs};
   TaskEditorPresenter editor{TaskEditorServices{settings, records, scheduler, picker, homePage, clock, timers, dialogs,
                                                 player, systemFiles, links, shell, env},
-                             TaskEditorOwners{placement, tray, exit}, window};
+                             TaskEditorOwners{placement, exit}, window};
 };
 
 // The user's side of the editor.
@@ -263,13 +262,6 @@ TEST(TaskEditorWindow, TwiceTheWidthDoublesEveryControlsLeftAndWidth) {
     EXPECT_EQ(after[i].right - after[i].left, (before[i].right - before[i].left) * 2) << i;
     EXPECT_EQ(after[i].top, before[i].top) << i;
   }
-  EXPECT_TRUE(WaitFor(
-      [&] {
-        MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
-        return Logged(rig.log, "tray");
-      },
-      2000));
   // Back to its design, every control is where it was.
   SetWindowPos(editor, nullptr, 0, 0, window.right - window.left, window.bottom - window.top,
                SWP_NOMOVE | SWP_NOZORDER);

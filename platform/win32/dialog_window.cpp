@@ -28,7 +28,13 @@ void DialogWindow::RunModal() {
   HWND before = GetForegroundWindow();
   const bool ownerWasEnabled = owner_ && IsWindowEnabled(owner_);
   if (ownerWasEnabled) EnableWindow(owner_, FALSE);
+  // Above the window it was opened from, also when that one is top-most (a
+  // top-most panel takes its open dialogs along).
+  auto topMost = [](HWND w) { return w && (GetWindowLongPtrW(w, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; };
+  const HWND band = topMost(before) || topMost(owner_) ? HWND_TOPMOST : HWND_NOTOPMOST;
+  SetWindowPos(hwnd_, band, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   ShowWindow(hwnd_, SW_SHOWNORMAL);
+  SetWindowPos(hwnd_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
   SetForegroundWindow(hwnd_);
   MSG msg;
   while (IsOpen()) {

@@ -88,8 +88,15 @@ HWND PelvaneE2e::WaitForMenu(DWORD pid) {
         return menu != nullptr;
       },
       5000);
-  // A key pressed before the menu tracks input is lost: it is given a moment.
-  if (menu) Sleep(200);
+  // A key pressed before the menu tracks input is lost: the program is
+  // waited for until it waits for input in the menu's loop, then given a moment.
+  if (menu) {
+    if (HANDLE process = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_INFORMATION, FALSE, pid)) {
+      WaitForInputIdle(process, 5000);
+      CloseHandle(process);
+    }
+    Sleep(200);
+  }
   return menu;
 }
 

@@ -71,6 +71,8 @@ release_in() {
     wine_env_install_stub_browser "$build/win64/tests/support/iexplore.exe"
     trap wine_env_stop EXIT
     wine_env_start
+    # A caret that does not blink is in every screenshot or in none.
+    "$PELVANE_WINE" reg add 'HKCU\Control Panel\Desktop' /v CursorBlinkRate /t REG_SZ /d -1 /f >/dev/null 2>&1
     ctest --test-dir "$build/win64" -R '^e2e$' --output-on-failure
   )
   bash "$src/tools/release/package.sh" "$work/dist" "$version" "$build/win64/shell/pelvane.exe" \

@@ -3,8 +3,11 @@
 // guide and the licence; the sums beside the zips are theirs; the programs
 // carry the version; and the 64-bit one starts from its folder and keeps its
 // settings there.
+#include <windows.h>
+// After windows.h, which they need.
 #include <bcrypt.h>
 #include <ole2.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -154,8 +157,8 @@ TEST(Release, TheProgramStartsFromItsUnpackedFolderAndKeepsItsSettingsThere) {
   const std::wstring folder = Unpacked(L"win64");
   TempFolder tmp(L"pelvane-release");
   WriteBytes(tmp / L"新程序.txt", "x");
-  Child pelvane = Launch(folder + L"\\pelvane.exe", folder,
-                         {{L"TMP", tmp.Path()}, {L"PELVANE_BROWSER_LOG", tmp / L"browser.log"}});
+  Child pelvane =
+      Launch(folder + L"\\pelvane.exe", folder, {{L"TMP", tmp.Path()}, {L"PELVANE_BROWSER_LOG", tmp / L"browser.log"}});
   ASSERT_TRUE(pelvane.Started());
   HWND panel = WaitForWindow(pelvane.Pid(), L"PelvanePanel");
   ASSERT_NE(panel, nullptr) << "no panel";
@@ -168,8 +171,8 @@ TEST(Release, TheProgramStartsFromItsUnpackedFolderAndKeepsItsSettingsThere) {
              pelvane::TwipsToPixels(place.top + place.height / 2, 96)};
   ClientToScreen(panel, &cell);
   EXPECT_EQ(DragFileTo(tmp / L"新程序.txt", POINT{900, 700}, cell), static_cast<DWORD>(DROPEFFECT_COPY));
-  EXPECT_TRUE(WaitFor([&] { return FromCp936(ReadBytes(folder + L"\\TOLV.INI")).find("新程序.txt") != std::string::npos; }))
-      << FromCp936(ReadBytes(folder + L"\\TOLV.INI"));
+  auto settings = [&] { return FromCp936(ReadBytes(folder + L"\\TOLV.INI")); };
+  EXPECT_TRUE(WaitFor([&] { return settings().find("新程序.txt") != std::string::npos; })) << settings();
 
   POINT close{};
   ASSERT_TRUE(FindNonClientPoint(panel, HTCLOSE, close));

@@ -212,7 +212,8 @@ TEST(Tray, EventsMenuAndAboutMessage) {
   EXPECT_EQ(rig.log,
             (EventLog{"tray menu", "not top-most",
                       "message Pelvane|免费小软件:\r\n\r\n即时通讯: 20240601\r\n\r\n电子邮件: author@pelvane.com"
-                      "\r\n\r\n版本 " + std::string(kVersion),
+                      "\r\n\r\n版本 " +
+                          std::string(kVersion),
                       "open Iexplore.exe http://www.pelvane.com/", "top-most"}));
   EXPECT_EQ(rig.shell.requests.back().show, platform::Show::Minimized);
   rig.log.clear();

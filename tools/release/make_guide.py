@@ -16,26 +16,31 @@ import io
 import os
 import re
 import sys
+from collections import Counter
 
 from PIL import Image, ImageChops
 
 SHOT = re.compile(r'src="shot:([A-Za-z0-9_-]+)"(?:\s+data-crop="(\d+),(\d+),(\d+),(\d+)")?')
-MARGIN = 6  # pixels of desktop kept around what is cut out
+
+
+def desktop_colour(rgb):
+    w, h = rgb.size
+    edge = [rgb.getpixel((x, y)) for x in range(w) for y in (0, h - 1)]
+    edge += [rgb.getpixel((x, y)) for y in range(h) for x in (0, w - 1)]
+    return Counter(edge).most_common(1)[0][0]
 
 
 def cut(picture, crop):
     if crop:
         left, top, width, height = crop
         return picture.convert("RGB").crop((left, top, left + width, top + height))
-    # The desktop of the test display is one colour: keep what differs from
-    # its corner.
+    # The desktop of the test display is one colour, the one most of the
+    # screen's edge has: keep what differs from it.
     rgb = picture.convert("RGB")
-    box = ImageChops.difference(rgb, Image.new("RGB", rgb.size, rgb.getpixel((0, 0)))).getbbox()
+    box = ImageChops.difference(rgb, Image.new("RGB", rgb.size, desktop_colour(rgb))).getbbox()
     if box is None:
         return rgb
-    left, top, right, bottom = box
-    return rgb.crop((max(left - MARGIN, 0), max(top - MARGIN, 0), min(right + MARGIN, rgb.width),
-                     min(bottom + MARGIN, rgb.height)))
+    return rgb.crop(box)
 
 
 def embed(path, crop):
@@ -53,6 +58,8 @@ def main(argv):
     template, shots, version, out = argv[1:]
     with open(template, encoding="utf-8") as f:
         text = f.read()
+    # The template's notes are for its authors, not for the reader.
+    text = re.sub(r"<!--.*?-->\n?", "", text, flags=re.S)
     names = [m.group(1) for m in SHOT.finditer(text)]
     missing = sorted({n for n in names if not os.path.isfile(os.path.join(shots, n + ".png"))})
     if missing:
@@ -65,7 +72,7 @@ def main(argv):
         return 'src="%s" width="%d" height="%d"' % (uri, width, height)
 
     text = SHOT.sub(picture, text).replace("{{version}}", version)
-    if "shot:" in text or "{{" in text:
+    if 'src="shot:' in text or "{{" in text:
         sys.exit("guide: a placeholder of the template was left unfilled")
     with open(out, "w", encoding="utf-8", newline="\n") as f:
         f.write(text)

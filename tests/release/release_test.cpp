@@ -170,7 +170,8 @@ TEST(Release, TheProgramStartsFromItsUnpackedFolderAndKeepsItsSettingsThere) {
   POINT cell{pelvane::TwipsToPixels(place.left + place.width / 2, 96),
              pelvane::TwipsToPixels(place.top + place.height / 2, 96)};
   ClientToScreen(panel, &cell);
-  EXPECT_EQ(DragFileTo(tmp / L"新程序.txt", POINT{900, 700}, cell), static_cast<DWORD>(DROPEFFECT_COPY));
+  // The panel takes drops once its start-up has run after the first paint.
+  EXPECT_TRUE(WaitFor([&] { return DragFileTo(tmp / L"新程序.txt", POINT{900, 700}, cell) == DROPEFFECT_COPY; }));
   auto settings = [&] { return FromCp936(ReadBytes(folder + L"\\TOLV.INI")); };
   EXPECT_TRUE(WaitFor([&] { return settings().find("新程序.txt") != std::string::npos; })) << settings();
 

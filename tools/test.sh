@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: unit tests (native,
-# sanitizers on), short runs of the fuzz targets (clang's libFuzzer), and the
+# sanitizers on), short runs of the fuzz targets (clang's libFuzzer), the
 # Win32-layer and end-to-end tests of the 64-bit program under Wine on a
-# private X display, then the release packed from the two programs, unpacked
-# and run as a user gets it. Ends with the line "N passed, N failed" over all test
-# cases and exits non-zero when anything fails.
+# private X display, and the release packed from the two programs, unpacked
+# and run as a user gets it. Ends with the line "N passed, N failed" over all
+# test cases and exits non-zero when anything fails.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"

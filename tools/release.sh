@@ -49,6 +49,8 @@ export SOURCE_DATE_EPOCH
 version=$(sed -n 's/^project(Pelvane VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt)
 [ -n "$version" ] || { echo "release: no version in CMakeLists.txt" >&2; exit 1; }
 
+guide_tests='Shell.FirstStart*:Shell.TrayState*:Launcher.*:SettingsDialogE2e.*:TaskEditorE2e.Weekday*:Tasks.Startup*'
+
 # release_in WORK: the commit cloned into WORK/src, built in WORK/build and
 # packed into WORK/dist.
 release_in() {
@@ -73,7 +75,9 @@ release_in() {
     wine_env_start
     # A caret that does not blink is in every screenshot or in none.
     "$PELVANE_WINE" reg add 'HKCU\Control Panel\Desktop' /v CursorBlinkRate /t REG_SZ /d -1 /f >/dev/null 2>&1
-    ctest --test-dir "$build/win64" -R '^e2e$' --output-on-failure
+    # The tests that take the guide's pictures (tools/test.sh runs them all);
+    # a picture taken elsewhere is named by the guide as missing.
+    GTEST_FILTER="$guide_tests" ctest --test-dir "$build/win64" -R '^e2e$' --output-on-failure
   )
   bash "$src/tools/release/package.sh" "$work/dist" "$version" "$build/win64/shell/pelvane.exe" \
     "$build/win32/shell/pelvane.exe" "$build/win64/screenshots"
@@ -84,18 +88,14 @@ cleanup() {
   [ "${#works[@]}" -eq 0 ] || rm -rf "${works[@]}"
 }
 trap cleanup EXIT
-new_work() {
-  local work
-  work=$(mktemp -d "${TMPDIR:-/tmp}/pelvane-release.XXXXXX")
-  works+=("$work")
-  printf '%s\n' "$work"
-}
 
-first=$(new_work)
+first=$(mktemp -d "${TMPDIR:-/tmp}/pelvane-release.XXXXXX")
+works+=("$first")
 release_in "$first"
 if [ "$twice" = 1 ]; then
   sleep 2  # the second build is not in the same second as anything of the first
-  second=$(new_work)
+  second=$(mktemp -d "${TMPDIR:-/tmp}/pelvane-release.XXXXXX")
+  works+=("$second")
   release_in "$second"
   echo "== the two releases"
   sums1=$(cd "$first/dist" && sha256sum ./*)

@@ -21,10 +21,10 @@ def main(argv):
     stamp = time.gmtime(max(epoch, 315532800))
     date_time = stamp[:5] + (stamp[5] - stamp[5] % 2,)
     entries = []
-    for spec in argv[3:]:
-        name, sep, path = spec.partition("=")
+    for entry in argv[3:]:
+        name, sep, path = entry.partition("=")
         if not sep or not name or not path:
-            sys.exit(f"make_zip: not NAME=FILE: {spec}")
+            sys.exit(f"make_zip: not NAME=FILE: {entry}")
         entries.append((name, path))
     entries.sort(key=lambda e: e[0].encode("utf-8"))
     with zipfile.ZipFile(out, "w") as archive:

@@ -1,5 +1,6 @@
 #include "shell/panel_tray.h"
 
+#include "core/version.h"
 #include "shell/panel_settings.h"
 
 namespace pelvane {
@@ -10,6 +11,9 @@ std::string AboutText() {
   text += kAboutMessenger;
   text += "\r\n\r\n";
   text += kAboutMail;
+  text += "\r\n\r\n";
+  text += kAboutVersion;
+  text += kVersion;
   return text;
 }
 

@@ -14,11 +14,13 @@
 
 namespace pelvane {
 
-// The about message: the program's title, and the author's contact lines.
+// The about message: the program's title, the author's contact lines, and
+// the version, so a user can say which one they run.
 inline constexpr std::string_view kAboutTitle = "Pelvane";
 inline constexpr std::string_view kAboutHeading = "免费小软件:";
 inline constexpr std::string_view kAboutMessenger = "即时通讯: 20240601";
 inline constexpr std::string_view kAboutMail = "电子邮件: author@pelvane.com";
+inline constexpr std::string_view kAboutVersion = "版本 ";  // followed by the version number
 
 // The text of the about message, one line each, with empty lines between.
 std::string AboutText();

@@ -15,6 +15,7 @@ PKGS=(
   xvfb xdotool x11-utils x11-xserver-utils pulseaudio
   clang libclang-rt-dev
   locales fonts-wqy-microhei fonts-wine
+  python3 python3-pil
 )
 
 missing=()

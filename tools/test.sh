@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: unit tests (native,
-# sanitizers on), short runs of the fuzz targets (clang's libFuzzer), and the
+# sanitizers on), short runs of the fuzz targets (clang's libFuzzer), the
 # Win32-layer and end-to-end tests of the 64-bit program under Wine on a
-# private X display. Ends with the line "N passed, N failed" over all test
-# cases and exits non-zero when anything fails.
+# private X display, and the release packed from the two programs, unpacked
+# and run as a user gets it. Ends with the line "N passed, N failed" over all
+# test cases and exits non-zero when anything fails.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -39,9 +40,9 @@ cmake -S . -B "$build/win32" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DCMAKE_TOOL
   -DPELVANE_ARCH=i686 -DPELVANE_TESTS=OFF -DPELVANE_BENCH=OFF >/dev/null
 ninja -C "$build/win32" -j "$jobs" pelvane
 
-echo "== the program (64-bit) and its Win32-layer and end-to-end tests under Wine"
+echo "== the program (64-bit) and its Win32-layer and end-to-end tests under Wine; the release of both programs"
 cmake -S . -B "$build/win64" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
-  -DPELVANE_ARCH=x86_64 >/dev/null
+  -DPELVANE_ARCH=x86_64 -DPELVANE_PACKAGE_WIN32="$build/win32/shell/pelvane.exe" >/dev/null
 ninja -C "$build/win64" -j "$jobs"
 # shellcheck source=tools/wine-env.sh
 source tools/wine-env.sh

@@ -317,6 +317,7 @@ TEST_F(SettingsDialogE2e, IconPropertiesChangeAnIconAndAddOneToAnEmptyCell) {
   ASSERT_NE(empty.Dialog(), nullptr);
   empty.Type(empty.Control(win32::kIconPathId), MarkerProgram());
   empty.Type(empty.Control(win32::kIconCaptionId), L"新程序");
+  Screenshot(L"e2e-icon-properties-empty");
   empty.Press(VK_RETURN);
   ASSERT_TRUE(Closed(empty.Dialog()));
   ASSERT_TRUE(WaitFor([&] { return IniValue("G", "2") == marker; }, 3000));

@@ -4,6 +4,7 @@
 #include <ole2.h>
 #include <shellapi.h>
 
+#include "core/version.h"
 #include "launcher/panel_layout.h"
 #include "tests/e2e/e2e_fixture.h"
 
@@ -358,6 +359,8 @@ TEST_F(Shell, TrayStateMenuAboutCloseAndTheIconBackAfterTheTaskbarRestarts) {
   }
   EXPECT_NE(text.find(L"免费小软件:"), std::wstring::npos);
   EXPECT_NE(text.find(L"@pelvane.com"), std::wstring::npos);
+  // The version closes the message.
+  EXPECT_TRUE(text.ends_with(L"版本 " + Widen(std::string(kVersion)))) << Narrow(text);
   Sleep(500);  // painted
   Screenshot(L"shell-about");
   PressKeys({VK_RETURN});

@@ -212,6 +212,7 @@ TEST_F(TaskEditorE2e, WeekdayAndRepeatingTasksAreListedSwitchedOffAndDeleted) {
   Screenshot(L"tasks-editor-repeat");
   editor.Click(C::SaveButton);
   ASSERT_TRUE(WaitFor([&] { return editor.Rows().size() == 2; }, 5000));
+  Screenshot(L"tasks-list-two");
   const auto rows = editor.Rows();
   EXPECT_EQ(rows[0][3], L"08:30 (星期一)");
   EXPECT_EQ(rows[1][3], L"09:00 (300秒)3次");

@@ -53,6 +53,9 @@ TEST_F(Tasks, StartupRemindersShowTheTextThenTheHistory) {
   ASSERT_NE(WaitForPanel(pelvane), nullptr);
   HWND reminder = WaitForWindow(pelvane.Pid(), L"PelvaneReminder", 15000);
   ASSERT_NE(reminder, nullptr);
+  // Where it shows; its shake starts on a timer and ends there again.
+  RECT shown{};
+  GetWindowRect(reminder, &shown);
   const std::wstring minute = Widen(MinuteText(now));
   EXPECT_EQ(WindowText(reminder), L"文字提醒  " + minute);
   HWND label = ChildOf(reminder, L"Static");
@@ -61,6 +64,11 @@ TEST_F(Tasks, StartupRemindersShowTheTextThenTheHistory) {
   HWND list = ChildOf(reminder, L"ListBox");
   ASSERT_NE(list, nullptr);
   Sleep(1500);  // after the shake
+  EXPECT_TRUE(WaitFor([&] {
+    RECT now{};
+    GetWindowRect(reminder, &now);
+    return now.left == shown.left && now.top == shown.top;
+  }));
   EXPECT_FALSE(IsWindowVisible(list));
   Screenshot(L"tasks-reminder-first");
 

@@ -57,9 +57,10 @@ TempFolder::TempFolder(const std::wstring& prefix) {
   wchar_t base[MAX_PATH];
   GetTempPathW(MAX_PATH, base);
   CreateDirectoryW(base, nullptr);
-  unsigned n = GetTickCount() ^ GetCurrentProcessId();
-  for (int tries = 0; tries < 1000; ++tries, ++n) {
-    path_ = std::wstring(base) + prefix + L"-" + std::to_wstring(n % 1000000);
+  // The first free number, not a random one: a path a screenshot shows is
+  // then the same in every run, and the user guide's pictures with it.
+  for (int n = 1; n <= 1000; ++n) {
+    path_ = std::wstring(base) + prefix + L"-" + std::to_wstring(n);
     if (CreateDirectoryW(path_.c_str(), nullptr)) return;
   }
   path_.clear();

@@ -8,6 +8,7 @@
 #include "core/ini_store.h"
 #include "core/run_flags.h"
 #include "core/settings.h"
+#include "core/version.h"
 #include "shell/panel_appearance.h"
 #include "shell/panel_placement.h"
 #include "shell/panel_resize.h"
@@ -280,7 +281,9 @@ TEST(Tray, EventsMenuAndAboutMessage) {
   rig.tray.OnTrayEvent(TrayEvent::RightRelease);
   EXPECT_EQ(rig.log,
             (EventLog{"tray menu", "not top-most",
-                      "message Pelvane|免费小软件:\r\n\r\n即时通讯: 20240601\r\n\r\n电子邮件: author@pelvane.com",
+                      "message Pelvane|免费小软件:\r\n\r\n即时通讯: 20240601\r\n\r\n电子邮件: author@pelvane.com"
+                      "\r\n\r\n版本 " +
+                          std::string(kVersion),
                       "open http://www.pelvane.com/", "top-most"}));
   EXPECT_EQ(rig.shell.requests.back().show, platform::Show::Minimized);
   rig.log.clear();

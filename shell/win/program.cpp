@@ -17,14 +17,14 @@ Program::Program()
       panel_(startup_),
       dropTarget_(launcherView_, launcher_),
       placement_(PlacementServices{settings_, timers_, process_, desktop_, windowManager_, panel_}),
-      tray_(TrayServices{settings_, runFlags_, process_, dialogs_, homePage_, trayIcon_},
-            TrayOwners{placement_, startup_}),
+      tray_(TrayServices{settings_, runFlags_, process_, dialogs_, homePage_, trayIcon_}, placement_),
       looks_(panel_, launcherView_),
       appearance_(AppearanceServices{settings_, clock_, timers_, process_, dialogs_, looks_}, placement_, dropTarget_),
       taskEditorWindow_(nullptr, editorDialogs_),
       taskEditor_(TaskEditorServices{settings_, taskRecords_, scheduler_, processPicker_, homePage_, clock_, timers_,
                                      editorDialogs_, player_, fs_, links_, shell_, env_},
                   TaskEditorOwners{placement_, tray_, startup_}, taskEditorWindow_),
+      trayEvents_(TrayIconEventParts{tray_, taskEditor_, startup_, runFlags_, trayIcon_, process_}),
       resize_(ResizeParts{settings_, runFlags_, process_, tray_, placement_, taskEditor_, appearance_}),
       runState_(settings_, panel_, tray_, placement_, startup_),
       properties_(PropertiesServices{settings_, timers_, dialogs_, process_}, propertiesView_,
@@ -50,9 +50,7 @@ Program::Program()
           launcher::LauncherServices{settings_, fs_, process_, shell_, sound_, links_, dialogs_, desktop_, player_},
           launcherView_,
           launcher::LauncherOwners{placement_, runState_, groupMenu_, settingsDialog_, taskEditor_, appearance_, tray_},
-          dropTarget_) {
-  tray_.SetTaskEditor(taskEditor_);
-}
+          dropTarget_) {}
 
 bool Program::Start() {
   // The shell's icon lookups want COM on this thread.
@@ -76,7 +74,7 @@ bool Program::Start() {
   launcherView_.SetBackdrop(&looks_);
   panel_.AddFilter(&launcherView_);
   panel_.AddFilter(&looks_);
-  trayIcon_.Attach(panel_.Handle(), &tray_);
+  trayIcon_.Attach(panel_.Handle(), &trayEvents_);
   panel_.AddFilter(&trayIcon_);
   dialogs_.SetOwner(panel_.Handle());
   propertiesView_.Attach(&properties_);

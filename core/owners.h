@@ -78,6 +78,8 @@ class Appearance {
   virtual void SetPanelOpacity(int level) = 0;
   // The panel menu's 新背景图: pick a picture and ask whether to keep it.
   virtual void ChooseNewBackground() = 0;
+  // The picture shown, stretched over the panel as it is now sized.
+  virtual void PaintStretchedBackground() = 0;
 };
 
 // The settings dialog, one modal window with a frame per purpose.

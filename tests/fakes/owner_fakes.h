@@ -56,6 +56,7 @@ class FakeAppearance : public pelvane::Appearance, private LogWriter {
   void ShowBackground(bool on) override { Log(on ? "background on" : "background off"); }
   void SetPanelOpacity(int level) override { Log("opacity " + std::to_string(level)); }
   void ChooseNewBackground() override { Log("new background"); }
+  void PaintStretchedBackground() override { Log("stretched background"); }
 };
 
 class FakeSettingsDialog : public pelvane::SettingsDialog, private LogWriter {

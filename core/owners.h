@@ -128,13 +128,6 @@ class TaskEditor {
   virtual void Rescale() = 0;
 };
 
-// The menu of a group button: rename, group management, settings.
-class GroupMenu {
- public:
-  virtual ~GroupMenu() = default;
-  virtual void Open(int button) = 0;
-};
-
 // What the panel does around launching an icon, by the run state.
 class LaunchRunState {
  public:

@@ -11,6 +11,7 @@
 #include "core/settings.h"
 #include "core/startup.h"
 #include "launcher/drop_receiver.h"
+#include "launcher/group_menu_owner.h"
 #include "launcher/panel_state.h"
 #include "launcher/panel_view.h"
 #include "platform/desktop.h"

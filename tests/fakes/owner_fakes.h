@@ -8,6 +8,7 @@
 
 #include "core/owners.h"
 #include "core/startup.h"
+#include "launcher/group_menu_owner.h"
 #include "tasks/task_windows.h"
 #include "tests/fakes/event_log.h"
 
@@ -82,7 +83,7 @@ class FakeTaskEditor : public pelvane::TaskEditor, private LogWriter {
   void Rescale() override { Log("rescale editor"); }
 };
 
-class FakeGroupMenu : public pelvane::GroupMenu, private LogWriter {
+class FakeGroupMenu : public pelvane::launcher::GroupMenu, private LogWriter {
  public:
   explicit FakeGroupMenu(EventLog* log = nullptr) : LogWriter(log) {}
   void Open(int button) override { Log("group menu " + std::to_string(button)); }

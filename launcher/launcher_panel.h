@@ -65,8 +65,8 @@ class LauncherPanel final : public LauncherStartup {
   void StartDropReceiver() override { dropReceiver_.Start(); }
   void ApplyPanelSettings() override;
   void RefillGroupList() override;
+  void RefreshGroupButtons() override;
 
-  void RefreshGroupButtons();
   void LoadPage(int page);
   void ShowPage(int k);
   void ShowPageTabs();

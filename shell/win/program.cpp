@@ -6,9 +6,6 @@
 
 namespace pelvane::win32 {
 
-// The launcher's group buttons are filled once the window has loaded.
-constexpr int kGroupButtonsDelayMs = 50;
-
 Program::Program()
     : store_(fs_, &timers_),
       settings_(store_, SettingsPathFor(env_.ExeFolder())),
@@ -86,7 +83,6 @@ bool Program::Start() {
   settingsWindow_.AttachFrame(SettingsFrame::IconProperties, iconView_);
   settingsWindow_.AttachFrame(SettingsFrame::Hotkeys, hotkeyView_);
   settingsWindow_.Create(panel_.Handle(), settingsDialog_);
-  timers_.StartOnce(kGroupButtonsDelayMs, [this] { launcher_.RefreshGroupButtons(); });
   const StartupParts parts{panel_,    taskEditor_, appearance_, placement_,  tray_,
                            launcher_, hotkeys_,    scheduler_,  taskWindows_};
   if (!startup_.Run(panelId, parts)) return false;

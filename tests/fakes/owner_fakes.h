@@ -108,6 +108,7 @@ class FakeLauncherStartup : public pelvane::LauncherStartup, private LogWriter {
   void StartDropReceiver() override { Log("drop receiver"); }
   void ApplyPanelSettings() override { Log("panel settings"); }
   void RefillGroupList() override { Log("group list"); }
+  void RefreshGroupButtons() override { Log("group buttons"); }
 };
 
 class FakeHotkeyStartup : public pelvane::HotkeyStartup, private LogWriter {

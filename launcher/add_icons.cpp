@@ -1,6 +1,7 @@
 // Adding icons by dropping files or text on the panel, or from the file dialog.
 #include "core/numbers.h"
 #include "core/path_names.h"
+#include "core/z_order_guard.h"
 #include "launcher/icon_records.h"
 #include "launcher/launcher_keys.h"
 #include "launcher/launcher_panel.h"
@@ -56,8 +57,9 @@ std::optional<int> LauncherPanel::PlaceInCell(const std::string& path, const std
   if (cell < 1 || cell > kCellCount || slot < 1 || slot > kSlotCount) return std::nullopt;
   std::optional<int> stored;
   bool place = true;
+  ZOrderGuard zOrder(o_.placement, ZOrderGuard::DropLater{});
   if (!PathIn(slot).empty()) {
-    o_.placement.DropTopMost();
+    zOrder.DropTopMost();
     place = s_.dialogs.AskYesNo(
         std::string(kReplaceQuestionStart) + state_.cellCaptions[cell - 1] + std::string(kReplaceQuestionEnd),
         std::string(kQuestionTitle));
@@ -74,7 +76,6 @@ std::optional<int> LauncherPanel::PlaceInCell(const std::string& path, const std
     UpdateHelpLine();
     stored = slot;
   }
-  o_.placement.RefreshZOrder();
   return stored;
 }
 

@@ -4,6 +4,7 @@
 #include "core/paths.h"
 #include "core/settings_keys.h"
 #include "core/web_browser.h"
+#include "core/z_order_guard.h"
 #include "launcher/icon_records.h"
 #include "launcher/launcher_keys.h"
 #include "launcher/launcher_panel.h"
@@ -95,9 +96,8 @@ IconPrefill LauncherPanel::PrefillOf(int slot) {
 
 void LauncherPanel::AddIconFromDialog() {
   const std::string path = s_.dialogs.OpenFile({"添加图标", "所有文件"});
-  o_.placement.DropTopMost();
+  ZOrderGuard zOrder(o_.placement);
   if (!path.empty()) AddPath(path);
-  o_.placement.RefreshZOrder();
 }
 
 void LauncherPanel::ShowCell(int c, const std::string& picture, const std::string& caption) {
@@ -150,7 +150,7 @@ void LauncherPanel::SendToDesktop() {
 void LauncherPanel::DeleteIcon() {
   const int cell = state_.pressedCell;
   if (cell < 1 || cell > kCellCount) return;
-  o_.placement.DropTopMost();
+  ZOrderGuard zOrder(o_.placement);
   if (s_.dialogs.AskYesNo("是否删除 " + state_.cellCaptions[cell - 1] + " 图标", std::string(kQuestionTitle))) {
     view_.ClearCellPicture(cell);
     view_.SetCellCaption(cell, "");
@@ -163,17 +163,15 @@ void LauncherPanel::DeleteIcon() {
     RecountGroup(s_.settings, state_.currentGroupName);
     UpdateHelpLine();
   }
-  o_.placement.RefreshZOrder();
 }
 
 void LauncherPanel::SetWebMark() {
   const int cell = state_.hoveredCell;
   const std::string caption = cell >= 1 && cell <= kCellCount ? state_.cellCaptions[cell - 1] : "";
-  o_.placement.DropTopMost();
+  ZOrderGuard zOrder(o_.placement);
   if (s_.dialogs.AskYesNo("是否设 " + caption + " 网址标记", std::string(kQuestionTitle))) {
     s_.settings.WriteIniValue(state_.currentGroupName, WebMarkKey(state_.pressedSlot), kWebMarkSet);
   }
-  o_.placement.RefreshZOrder();
 }
 
 void LauncherPanel::StartOrCompleteCopy() { StartOrComplete(PendingEdit::Kind::Copy); }
@@ -212,7 +210,7 @@ void LauncherPanel::CompletePendingEdit(int c) {
   const std::string& group = state_.currentGroupName;
   const int target = SlotOf(state_.currentPage, c);
   if (p.kind == PendingEdit::Kind::Copy || p.kind == PendingEdit::Kind::Cut) {
-    o_.placement.DropTopMost();
+    ZOrderGuard zOrder(o_.placement);
     {
       SettingsBatch batch(s_.settings);
       const IconRecord source = ReadIconRecord(s_.settings, p.sourceGroup, p.sourceSlot);
@@ -224,7 +222,6 @@ void LauncherPanel::CompletePendingEdit(int c) {
       RecountGroup(s_.settings, group);
     }
     UpdateHelpLine();
-    o_.placement.RefreshZOrder();
     return;
   }
   // Swap.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/settings_keys.h"
+#include "core/z_order_guard.h"
 
 namespace pelvane {
 
@@ -71,17 +72,13 @@ void PanelAppearance::ChooseNewBackground() {
   request.pattern = kPicturePattern;
   request.initialFolder = kPictureFolder;
   const std::string file = s_.dialogs.OpenFile(request);
-  if (file.empty()) {
-    placement_.RefreshZOrder();
-    return;
-  }
+  // Whatever comes of the file dialog, the z-order is refreshed.
+  ZOrderGuard zOrder(placement_, ZOrderGuard::DropLater{});
+  if (file.empty()) return;
   // A file that is no picture is not offered for keeping: the question
   // would store it in place of the picture the user has.
-  if (!s_.view.ShowPicture(file, Stretched())) {
-    placement_.RefreshZOrder();
-    return;
-  }
-  placement_.DropTopMost();
+  if (!s_.view.ShowPicture(file, Stretched())) return;
+  zOrder.DropTopMost();
   if (s_.dialogs.AskYesNo(kKeepPictureQuestion, kPictureDialogTitle)) {
     s_.settings.WriteIniValue(keys::kGeneral, keys::kBackgroundFile, file);
     s_.settings.WriteIniValue(keys::kGeneral, keys::kBackground, "1");
@@ -89,7 +86,6 @@ void PanelAppearance::ChooseNewBackground() {
     // The picture tried is not kept on show, even when the stored one is gone.
     s_.view.RemovePicture();
   }
-  placement_.RefreshZOrder();
 }
 
 }  // namespace pelvane

@@ -1,5 +1,6 @@
 #include "shell/panel_tray.h"
 
+#include "core/z_order_guard.h"
 #include "shell/run_state.h"
 
 namespace pelvane {
@@ -37,10 +38,9 @@ void PanelTray::RemoveIcon() {
 }
 
 void PanelTray::ShowAbout() {
-  placement_.DropTopMost();
+  ZOrderGuard zOrder(placement_);
   s_.dialogs.ShowMessage(AboutText(), std::string(kAboutTitle), platform::MessageIcon::Information);
   s_.homePage.OpenPage();
-  placement_.RefreshZOrder();
 }
 
 void PanelTray::OnTaskbarCreated() {

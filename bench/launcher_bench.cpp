@@ -65,7 +65,7 @@ void BM_LoadPage(benchmark::State& state) {
   rig.panel.RefillGroupList();
   int page = 0;
   RunAgainstParse(state, rig, [&] {
-    rig.panel.LoadPage(page);
+    rig.navigation.LoadPage(page);
     page = (page + 1) % 11;
   });
 }

@@ -70,4 +70,9 @@ bool LenientDiffers(std::string_view text, double value) {
 
 std::string DecimalText(long long value) { return std::to_string(value); }
 
+std::string TwoDigits(int value) {
+  std::string text = std::to_string(value);
+  return value >= 0 && value < 10 ? "0" + text : text;
+}
+
 }  // namespace pelvane

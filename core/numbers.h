@@ -31,5 +31,8 @@ inline bool TextEquals(std::string_view text, std::string_view literal) { return
 
 // Decimal text of a whole number, as the program writes numbers.
 std::string DecimalText(long long value);
+// At least two digits, with a leading zero below 10 ("08" for 8), as a
+// clock shows hours, minutes and seconds.
+std::string TwoDigits(int value);
 
 }  // namespace pelvane

@@ -78,6 +78,8 @@ class Appearance {
   virtual void SetPanelOpacity(int level) = 0;
   // The panel menu's 新背景图: pick a picture and ask whether to keep it.
   virtual void ChooseNewBackground() = 0;
+  // The picture shown, stretched over the panel as it is now sized.
+  virtual void PaintStretchedBackground() = 0;
 };
 
 // The settings dialog, one modal window with a frame per purpose.
@@ -124,13 +126,6 @@ class TaskEditor {
   virtual void Hide() = 0;
   // Keeps its controls in proportion to its size.
   virtual void Rescale() = 0;
-};
-
-// The menu of a group button: rename, group management, settings.
-class GroupMenu {
- public:
-  virtual ~GroupMenu() = default;
-  virtual void Open(int button) = 0;
 };
 
 // What the panel does around launching an icon, by the run state.

@@ -41,6 +41,10 @@ bool Startup::Run(platform::WindowId panel, const StartupParts& parts) {
   // The marker stays open, unread, until the process ends.
   trace::Mark("hold marker");
   Hold();
+  groupButtonsDelay_ = s_.timers.StartOnce(kGroupButtonsDelayMs, [this] {
+    groupButtonsDelay_ = 0;
+    p_->launcher.RefreshGroupButtons();
+  });
 
   // The panel as the user set it, with the first group's icons.
   trace::Mark("colours");
@@ -69,6 +73,7 @@ bool Startup::Run(platform::WindowId panel, const StartupParts& parts) {
 }
 
 Startup::~Startup() {
+  s_.timers.Stop(groupButtonsDelay_);
   s_.timers.Stop(afterFirstPaint_);
   s_.timers.Stop(minuteClockDelay_);
 }

@@ -40,6 +40,8 @@ class LauncherStartup {
   virtual void ApplyPanelSettings() = 0;
   // Refills the group list and shows the first group.
   virtual void RefillGroupList() = 0;
+  // The group buttons from the stored group names.
+  virtual void RefreshGroupButtons() = 0;
 };
 
 class HotkeyStartup {
@@ -93,6 +95,9 @@ struct StartupParts {
 
 // The wait between the last step of start-up and the minute clock.
 inline constexpr int kMinuteClockDelayMs = 200;
+// The launcher's group buttons are filled this long after the instance
+// check, once the panel's window has loaded.
+inline constexpr int kGroupButtonsDelayMs = 50;
 
 class Startup final : public ProgramExit, public InstanceMarker {
  public:
@@ -128,7 +133,7 @@ class Startup final : public ProgramExit, public InstanceMarker {
   std::optional<StartupParts> p_;
   bool firstRun_ = false;
   std::unique_ptr<platform::HeldFile> marker_;
-  platform::Timers::Id afterFirstPaint_ = 0, minuteClockDelay_ = 0;
+  platform::Timers::Id groupButtonsDelay_ = 0, afterFirstPaint_ = 0, minuteClockDelay_ = 0;
 };
 
 }  // namespace pelvane

@@ -1,5 +1,6 @@
 #include "launcher/group_menu.h"
 
+#include "core/z_order_guard.h"
 #include "launcher/group_manager.h"
 #include "launcher/launcher_keys.h"
 
@@ -28,7 +29,8 @@ void GroupButtonMenu::Open(int button) {
 
 void GroupButtonMenu::RenameFromPanel(int button) {
   if (button < 1 || button > kGroupButtonCount) return;
-  placement_.DropTopMost();
+  // Whatever the answer, the panel takes its place among the windows again.
+  ZOrderGuard zOrder(placement_);
   if (AskAndRenameGroup(settings_, dialogs_, button) == RenameOutcome::Renamed) {
     timers_.Stop(buttonsTimer_);
     buttonsTimer_ = timers_.StartOnce(kGroupButtonsRefreshMs, [this] {
@@ -37,8 +39,6 @@ void GroupButtonMenu::RenameFromPanel(int button) {
     });
     panel_.RefillGroupList();
   }
-  // Whatever the answer, the panel takes its place among the windows again.
-  placement_.RefreshZOrder();
 }
 
 }  // namespace pelvane::launcher

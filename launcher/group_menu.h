@@ -6,6 +6,7 @@
 
 #include "core/owners.h"
 #include "core/settings.h"
+#include "launcher/group_menu_owner.h"
 #include "launcher/launcher_panel.h"
 #include "launcher/panel_menu.h"
 #include "launcher/panel_view.h"

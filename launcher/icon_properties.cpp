@@ -6,12 +6,12 @@
 namespace pelvane::launcher {
 
 void IconProperties::Open() {
-  const PanelState& state = panel_.State();
+  const PressedIcon pressed = panel_.Pressed();
   draft_ = IconDraft{};
-  draft_.group = state.currentGroupName;
-  draft_.slot = state.pressedSlot;
-  draft_.pictureCell = state.pressedCell;
-  draft_.editCell = state.hoveredCell;
+  draft_.group = pressed.group;
+  draft_.slot = pressed.slot;
+  draft_.pictureCell = pressed.cell;
+  draft_.editCell = pressed.hoveredCell;
   const IconRecord record = ReadIconRecord(s_.settings, draft_.group, draft_.slot);
   draft_.path = record.path;
   draft_.caption = record.caption;
@@ -61,7 +61,7 @@ void IconProperties::OnSave() {
   panel_.ShowCell(draft_.pictureCell, IconSourceOf(saved, s_.fs), draft_.caption);
   if (saved.path.empty() && saved.caption.empty()) panel_.ClearCellPicture(draft_.editCell);
   RecountGroup(s_.settings, draft_.group);
-  panel_.State().lastPointedGroupName.clear();
+  panel_.ForgetPointedGroup();
   draft_.newIconFile.clear();
   s_.process.TrimWorkingSet();
   if (dialog_) dialog_->Close();

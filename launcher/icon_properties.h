@@ -62,7 +62,7 @@ class IconProperties {
   void AttachDialog(SettingsDialog& dialog) { dialog_ = &dialog; }
 
   // Whether a cell was pressed, so there is a slot to edit.
-  bool CanOpen() const { return panel_.State().pressedSlot >= 1; }
+  bool CanOpen() const { return panel_.Pressed().slot >= 1; }
   // Fills the frame from the slot last pressed on the panel.
   void Open();
   const IconDraft& Draft() const { return draft_; }

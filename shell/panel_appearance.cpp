@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "core/z_order_guard.h"
+#include "shell/panel_settings.h"
+
 namespace pelvane {
 
 PanelAppearance::~PanelAppearance() {
@@ -69,17 +72,13 @@ void PanelAppearance::ChooseNewBackground() {
   request.pattern = kPicturePattern;
   request.initialFolder = kPictureFolder;
   const std::string file = s_.dialogs.OpenFile(request);
-  if (file.empty()) {
-    placement_.RefreshZOrder();
-    return;
-  }
+  // Whatever comes of the file dialog, the z-order is refreshed.
+  ZOrderGuard zOrder(placement_, ZOrderGuard::DropLater{});
+  if (file.empty()) return;
   // A file that is no picture is not offered for keeping: the question
   // would store it in place of the picture the user has.
-  if (!s_.view.ShowPicture(file, Stretched())) {
-    placement_.RefreshZOrder();
-    return;
-  }
-  placement_.DropTopMost();
+  if (!s_.view.ShowPicture(file, Stretched())) return;
+  zOrder.DropTopMost();
   PanelSettings settings(s_.settings);
   if (s_.dialogs.AskYesNo(kKeepPictureQuestion, kPictureDialogTitle)) {
     SettingsBatch batch(s_.settings);
@@ -89,7 +88,6 @@ void PanelAppearance::ChooseNewBackground() {
     // The picture tried is not kept on show, even when the stored one is gone.
     s_.view.RemovePicture();
   }
-  placement_.RefreshZOrder();
 }
 
 }  // namespace pelvane

@@ -51,9 +51,8 @@ class PanelAppearance final : public Appearance {
   void ShowBackground(bool on) override;
   void SetPanelOpacity(int level) override;
   void ChooseNewBackground() override;
+  void PaintStretchedBackground() override { s_.view.StretchPicture(); }
 
-  // The picture shown, stretched over the panel as it is now sized.
-  void PaintStretchedBackground() { s_.view.StretchPicture(); }
   const Rgb& Colour() const { return colour_; }
 
  private:

@@ -7,7 +7,6 @@
 #include "core/run_flags.h"
 #include "core/settings.h"
 #include "platform/process.h"
-#include "shell/panel_appearance.h"
 
 namespace pelvane {
 
@@ -18,7 +17,7 @@ struct ResizeParts {
   Tray& tray;
   PanelPlacement& placement;
   TaskEditor& taskEditor;
-  PanelAppearance& appearance;
+  Appearance& appearance;
 };
 
 class PanelResize {

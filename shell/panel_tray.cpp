@@ -1,6 +1,7 @@
 #include "shell/panel_tray.h"
 
 #include "core/version.h"
+#include "core/z_order_guard.h"
 #include "shell/panel_settings.h"
 
 namespace pelvane {
@@ -42,22 +43,9 @@ void PanelTray::RemoveIcon() {
 }
 
 void PanelTray::ShowAbout() {
-  o_.placement.DropTopMost();
+  ZOrderGuard zOrder(placement_);
   s_.dialogs.ShowMessage(AboutText(), std::string(kAboutTitle), platform::MessageIcon::Information);
   s_.homePage.OpenPage();
-  o_.placement.RefreshZOrder();
-}
-
-void PanelTray::OnTrayEvent(TrayEvent event) {
-  if (event == TrayEvent::LeftRelease && taskEditor_) taskEditor_->Restore();
-  if (event == TrayEvent::RightRelease && s_.flags.hidden) {
-    if (const auto command = s_.view.ShowMenu()) {
-      if (*command == TrayCommand::Close) o_.exit.Exit();
-      if (*command == TrayCommand::About) ShowAbout();
-    }
-  }
-  // Trimmed after the icon's clicks, not at every move of the pointer over it.
-  if (event != TrayEvent::Move) s_.process.TrimWorkingSet();
 }
 
 void PanelTray::OnTaskbarCreated() {

@@ -25,14 +25,6 @@ inline constexpr std::string_view kAboutVersion = "版本 ";  // followed by the
 // The text of the about message, one line each, with empty lines between.
 std::string AboutText();
 
-// What the tray icon reports.
-enum class TrayEvent {
-  Move,          // the pointer moved over the icon
-  LeftRelease,   // the left button went up over it
-  RightRelease,  // the right button went up over it
-  OtherButton,   // any other press, release or double click
-};
-
 struct TrayServices {
   Settings& settings;
   RunFlags& flags;
@@ -42,14 +34,10 @@ struct TrayServices {
   TrayView& view;
 };
 
-struct TrayOwners {
-  PanelPlacement& placement;  // z-order around the about message
-  ProgramExit& exit;          // the menu's 关闭
-};
-
 class PanelTray final : public Tray {
  public:
-  PanelTray(const TrayServices& services, const TrayOwners& owners) : s_(services), o_(owners) {}
+  // `placement`: the z-order around the about message.
+  PanelTray(const TrayServices& services, PanelPlacement& placement) : s_(services), placement_(placement) {}
 
   void ApplyAtStartup() override;
   void AddIcon() override;
@@ -57,11 +45,6 @@ class PanelTray final : public Tray {
   void RemoveIcon() override;
   void ShowAbout() override;
 
-  // A click on the icon restores the task editor. The editor itself puts
-  // the panel in its tray state, so it is handed over once both exist.
-  void SetTaskEditor(TaskEditor& editor) { taskEditor_ = &editor; }
-
-  void OnTrayEvent(TrayEvent event);
   // The taskbar was created again (the shell restarted): the icon it lost
   // comes back when it was there.
   void OnTaskbarCreated();
@@ -69,8 +52,7 @@ class PanelTray final : public Tray {
 
  private:
   TrayServices s_;
-  TrayOwners o_;
-  TaskEditor* taskEditor_ = nullptr;
+  PanelPlacement& placement_;
   bool iconShown_ = false;
 };
 

@@ -49,7 +49,7 @@ void SettingsDialogOwner::OpenIconProperties() {
 void SettingsDialogOwner::Close() {
   if (!p_.window.IsOpen()) return;
   // Pointing at the group button last pointed at switches again.
-  p_.launcher.State().lastPointedGroupName.clear();
+  p_.launcher.ForgetPointedGroup();
   p_.placement.UpdateEdgeWatcher();
   p_.hotkeys.OnDialogClose();
   p_.properties.OnDialogClose();

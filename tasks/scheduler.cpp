@@ -1,6 +1,5 @@
 #include "tasks/scheduler.h"
 
-#include <cstdio>
 #include <limits>
 
 #include "core/numbers.h"
@@ -14,12 +13,6 @@ namespace k = task_keys;
 namespace {
 constexpr int kMinuteClockMs = 1000, kSecondClockMs = 900, kStartDelayMs = 1000, kReloadMs = 500;
 constexpr int kEndProcessCalls = 10;
-
-std::string TwoDigits(int value) {
-  char text[8];
-  std::snprintf(text, sizeof text, "%02d", value % 100);
-  return text;
-}
 }  // namespace
 
 Scheduler::Scheduler(TaskRecords& records, TaskActions& actions, platform::Clock& clock, platform::Timers& timers)

@@ -14,7 +14,7 @@
 #include "platform/power.h"
 #include "platform/processes.h"
 #include "platform/shell.h"
-#include "tasks/popups.h"
+#include "tasks/power_modes.h"
 #include "tasks/task_record.h"
 #include "tasks/task_windows.h"
 

@@ -1,14 +1,12 @@
 // The task editor: the window in which a task is composed field by field
 // and the stored tasks are listed, switched on and off and deleted. The
-// presenter holds the draft and every rule of the window; the view shows
-// what it is told and reports what the user does.
+// presenter is the TaskEditor owner and the window's one presenter: it keeps
+// the window's own events (creation, place, clock, minimising, closing) and
+// hands each page its own: the draft and its rules to the editor page, the
+// stored tasks to the list page.
 #pragma once
 
 #include <optional>
-#include <span>
-#include <string>
-#include <string_view>
-#include <vector>
 
 #include "core/home_page.h"
 #include "core/owners.h"
@@ -23,58 +21,13 @@
 #include "platform/shell_links.h"
 #include "platform/timers.h"
 #include "tasks/scheduler.h"
-#include "tasks/task_draft.h"
-#include "tasks/task_editor_layout.h"
+#include "tasks/task_editor_page.h"
 #include "tasks/task_editor_place.h"
-#include "tasks/task_list.h"
+#include "tasks/task_editor_view.h"
+#include "tasks/task_list_page.h"
 #include "tasks/task_record.h"
 
 namespace pelvane {
-
-// The face of 设置间隔时间, and its face while a repeat is set.
-inline constexpr Rgb kIntervalButtonColour{160, 158, 186};
-inline constexpr Rgb kIntervalSetColour{255, 128, 128};
-
-class TaskEditorView {
- public:
-  virtual ~TaskEditorView() = default;
-
-  // The window: created hidden at its designed size with every control of
-  // the layout; shown modally (until it is hidden), or restored.
-  virtual bool Create() = 0;
-  virtual platform::WindowId Id() const = 0;
-  virtual void SetCaption(std::string_view caption) = 0;
-  virtual void ShowModal() = 0;
-  virtual void ShowRestored() = 0;
-  virtual void HideWindow() = 0;
-  // Where the window is in twips (its restored place while minimised).
-  virtual WindowPlace Place() = 0;
-  virtual void SetPlace(const WindowPlace& place) = 0;
-  // Keeps the controls in proportion to the window's size.
-  virtual void Rescale() = 0;
-  // Gives up the window's own always-on-top state.
-  virtual void DropTopMost() = 0;
-
-  // The controls.
-  virtual void SetText(EditorControl control, std::string_view text) = 0;
-  virtual void SetChecked(EditorControl control, bool checked) = 0;
-  virtual void SetVisible(EditorControl control, bool visible) = 0;
-  virtual void SetEnabled(EditorControl control, bool enabled) = 0;
-  virtual void SetItems(EditorControl list, std::span<const std::string_view> items) = 0;
-  virtual void Select(EditorControl list, int index) = 0;
-  virtual void SetValue(EditorControl slider, int value) = 0;
-  virtual void SetColour(EditorControl button, Rgb colour) = 0;
-  virtual void SelectAllText(EditorControl box) = 0;
-  virtual void Focus(EditorControl control) = 0;
-  // The shell's icon of the path in the icon preview; nothing for "".
-  virtual void ShowPathIcon(std::string_view path) = 0;
-
-  // The task list.
-  virtual void ShowRows(const std::vector<TaskRow>& rows) = 0;
-  virtual void SelectRow(int number) = 0;
-  // The task number of the selected row, if a row is selected.
-  virtual std::optional<int> SelectedRow() = 0;
-};
 
 struct TaskEditorServices {
   Settings& settings;
@@ -101,8 +54,7 @@ struct TaskEditorOwners {
 
 class TaskEditorPresenter final : public TaskEditor {
  public:
-  TaskEditorPresenter(const TaskEditorServices& services, const TaskEditorOwners& owners, TaskEditorView& view)
-      : s_(services), o_(owners), view_(view) {}
+  TaskEditorPresenter(const TaskEditorServices& services, const TaskEditorOwners& owners, TaskEditorView& view);
   ~TaskEditorPresenter() override;
   TaskEditorPresenter(const TaskEditorPresenter&) = delete;
   TaskEditorPresenter& operator=(const TaskEditorPresenter&) = delete;
@@ -115,81 +67,28 @@ class TaskEditorPresenter final : public TaskEditor {
   void Hide() override { view_.HideWindow(); }
   void Rescale() override { view_.Rescale(); }
 
-  // From the view: what the user did.
+  // The pages, for the view's reports of what the user did on them.
+  TaskEditorPage& EditorPage() { return page_; }
+  TaskListPage& ListPage() { return list_; }
+
+  // From the view: a click, handed to the page its control is on; the
+  // window resized or closed.
   void OnClicked(EditorControl control);
-  void OnChosen(EditorControl list, int index);
-  void OnTextChanged(EditorControl box, std::string_view text);
-  // Whether a typed character goes into the box that holds `text`.
-  bool AcceptsKey(EditorControl box, char32_t key, std::string_view text) const;
-  // A click in the time box left the caret at `caret`.
-  void OnTimeBoxClick(int caret);
-  // A click in a text box.
-  void OnBoxClick(EditorControl box);
-  void OnSpinPressed(EditorControl button);
-  void OnSpinReleased();
-  void OnVolumeChanged(int value);
-  void OnDrop(EditorControl box, const std::vector<std::string>& files);
-  void OnRowChecked(int number, bool checked);
   void OnResized(bool minimized);
   void OnClose();
 
-  const TaskDraft& Draft() const { return draft_; }
-
  private:
-  enum class SpinPart { Hours, Minutes };
-
-  std::string* TextOf(EditorControl box);
-  bool* FlagOf(EditorControl box);
-  void SetBox(EditorControl box, std::string text);
-  void SetFlag(EditorControl box, bool on);
-  void ShowDraft();
-  void ShowKind();
-  void ShowDeleteMode();
-
-  void ResetDetails();
-  void ChooseKind(TriggerKind kind);
-  void ChooseSystemOperation(int index);
-  void ChooseUnit(int index);
-  void ToggleBox(EditorControl box);
-  void ShowReminderParts();
-  void ChooseMonthDay();
-
-  void AddProgram();
-  void AddWebAddress();
-  void SetTimeNow();
-  void SetReminder();
-  void SetInterval();
-  void AddMusic();
-  void TestMusic();
-  void PauseMusic();
-  void PickProcess(EditorControl box);
-  void ChooseFile(EditorControl box, bool panelDropsTopMost);
-  void ChooseFolder(EditorControl box);
   void OpenHomePage();
-
-  void Save();
-  void List();
-  void ShowEditorPage();
-  void DeleteSelected();
-  void Message(std::string_view text);
-
-  void SpinStep();
   void ShowClock();
-  std::string MinuteText();
 
   TaskEditorServices s_;
   TaskEditorOwners o_;
   TaskEditorView& view_;
-  TaskDraft draft_;
+  TaskListPage list_;
+  TaskEditorPage page_;
   WindowPlace startPlace_;
   bool created_ = false;
-
-  int monthIndex_ = -1, monthDayIndex_ = -1, dayIndex_ = -1;
-  bool paused_ = false;
-  SpinPart spinPart_ = SpinPart::Minutes;
-  int spinValue_ = 0;
-  int spinStep_ = 0;  // +1 up, -1 down
-  platform::Timers::Id spinTimer_ = 0, clockTimer_ = 0;
+  platform::Timers::Id clockTimer_ = 0;
 };
 
 }  // namespace pelvane

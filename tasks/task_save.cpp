@@ -29,8 +29,6 @@ std::optional<int> TimePart(std::string_view digits, int most) {
   return value;
 }
 
-std::string TwoDigits(int value) { return {static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)}; }
-
 // A whole number from a box, 0 when it is empty or holds no number.
 long long WholeOrZero(std::string_view text) {
   const auto v = ParseNumber(text);

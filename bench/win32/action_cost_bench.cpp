@@ -114,12 +114,13 @@ int main(int argc, char** argv) {
   };
   for (int r = 0; r < runs; ++r) {
     measure(rows[0], [&] { settings.WriteIniValue("TOLV", "so", r % 2 ? "1" : "0"); });
+    // A different icon each time, all on page 0, pressed before the clock runs.
+    const int cell = 1 + r % 32;
+    panel.OnPressCell(cell, pelvane::launcher::MouseButton::Left, false);
+    panel.OnReleaseCell(pelvane::launcher::MouseButton::Left, false);
     measure(rows[1], [&] {
-      const int cell = 1 + r % 32;  // a different icon each time, all on page 0
-      panel.State().pressedCell = cell;
-      panel.State().pressedSlot = cell;
       dialogs.answers = {true};
-      panel.DeleteIcon();
+      panel.OnMenuCommand(pelvane::launcher::MenuCommand::DeleteIcon);
     });
     measure(rows[2], [&] {
       pelvane::HotkeyRecord record = hotkeys.Read(1 + r);

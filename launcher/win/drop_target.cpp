@@ -25,7 +25,7 @@ void DropTarget::ReadDrop(IDataObject* data, std::string& text, std::vector<std:
 void DropTarget::FollowPointer(POINTL pt) {
   POINT p{pt.x, pt.y};
   if (!panel_ || !ScreenToClient(panel_, &p)) return;
-  if (const int cell = view_.CellAt(p)) logic_.OnPointerOverCell(cell);
+  if (const int cell = view_.CellAt(p)) logic_.Navigation().OnPointerOverCell(cell);
 }
 
 HRESULT DropTarget::DragEnter(IDataObject* data, DWORD, POINTL pt, DWORD* effect) {
@@ -47,7 +47,7 @@ HRESULT DropTarget::Drop(IDataObject* data, DWORD, POINTL pt, DWORD* effect) {
   std::vector<std::string> files;
   ReadDrop(data, text, files);
   if (effect) *effect = text.empty() && files.empty() ? DROPEFFECT_NONE : DROPEFFECT_COPY;
-  logic_.OnDrop(text, files);
+  logic_.Adding().OnDrop(text, files);
   return S_OK;
 }
 

@@ -226,7 +226,7 @@ bool LauncherView::Filter(HWND, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result)
           const LRESULT length = SendMessageW(list_, CB_GETLBTEXTLEN, index, 0);
           std::wstring text(length > 0 ? static_cast<size_t>(length) : 0, L'\0');
           SendMessageW(list_, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(text.data()));
-          logic_->OnGroupListPicked(Narrow(text.c_str()));
+          logic_->Navigation().OnGroupListPicked(Narrow(text.c_str()));
         }
         return true;
       }
@@ -241,12 +241,12 @@ void LauncherView::OnMouseMove(POINT p) {
     TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, panel_, 0};
     tracking_ = TrackMouseEvent(&track) != FALSE;
   }
-  if (logic_->State().drag.active) {
+  if (logic_->Edits().Dragging()) {
     const Hit over = HitTest(p);
     if (over.part == Part::Cell) {
-      logic_->OnDragOverCell(over.index);
+      logic_->Edits().OnDragOverCell(over.index);
     } else if (over.part == Part::None) {
-      logic_->OnDragOverBackground();
+      logic_->Edits().OnDragOverBackground();
     }
     return;
   }
@@ -259,13 +259,13 @@ void LauncherView::OnMouseMove(POINT p) {
   hovered_ = hit;
   switch (hit.part) {
     case Part::GroupButton:
-      logic_->OnPointerOverGroupButton(hit.index);
+      logic_->Navigation().OnPointerOverGroupButton(hit.index);
       break;
     case Part::Tab:
-      logic_->OnPointerOverTab(hit.index);
+      logic_->Navigation().OnPointerOverTab(hit.index);
       break;
     case Part::Cell:
-      logic_->OnPointerOverCell(hit.index);
+      logic_->Navigation().OnPointerOverCell(hit.index);
       break;
     case Part::Caption:
     case Part::None:
@@ -302,7 +302,7 @@ void LauncherView::OnButtonDown(POINT p, MouseButton button, WPARAM keys) {
   if (movedWindow_ || (hit.part == Part::Cell && button == MouseButton::Right)) return;
   pressed_ = hit.part == Part::None ? Hit{Part::Background, 0} : hit;
   SetCapture(panel_);
-  if (logic_->State().drag.active) SetPointer(launcher::Pointer::Hand);
+  if (logic_->Edits().Dragging()) SetPointer(launcher::Pointer::Hand);
   if (hit.part == Part::GroupButton) Redraw();
 }
 
@@ -313,12 +313,12 @@ void LauncherView::OnButtonUp(POINT p, MouseButton button) {
   const bool over = released == pressed;
   ReleaseCapture();
   pressed_ = {};
-  if (logic_->State().drag.active) {
+  if (logic_->Edits().Dragging()) {
     SetPointer(launcher::Pointer::Arrow);
     if (released.part == Part::Cell) {
-      logic_->OnDropOnCell(released.index);
+      logic_->Edits().OnDropOnCell(released.index);
     } else {
-      logic_->OnDropOnBackground();
+      logic_->Edits().OnDropOnBackground();
     }
     return;
   }
@@ -328,10 +328,10 @@ void LauncherView::OnButtonUp(POINT p, MouseButton button) {
       break;
     case Part::GroupButton:
       Redraw();
-      if (over && button == MouseButton::Left) logic_->OnGroupButtonClicked(pressed.index);
+      if (over && button == MouseButton::Left) logic_->Navigation().OnGroupButtonClicked(pressed.index);
       break;
     case Part::Tab:
-      if (over && button == MouseButton::Left) logic_->OnTabClicked(pressed.index);
+      if (over && button == MouseButton::Left) logic_->Navigation().OnTabClicked(pressed.index);
       break;
     case Part::Background:
       logic_->OnReleaseBackground(button);

@@ -6,9 +6,6 @@
 
 namespace pelvane::win32 {
 
-// The launcher's group buttons are filled once the window has loaded.
-constexpr int kGroupButtonsDelayMs = 50;
-
 Program::Program()
     : store_(fs_, &timers_),
       settings_(store_, SettingsPathFor(env_.ExeFolder())),
@@ -19,14 +16,14 @@ Program::Program()
       panel_(startup_),
       dropTarget_(launcherView_, launcher_),
       placement_(PlacementServices{settings_, timers_, process_, desktop_, windowManager_, panel_}),
-      tray_(TrayServices{settings_, runFlags_, process_, dialogs_, homePage_, trayIcon_},
-            TrayOwners{placement_, startup_}),
+      tray_(TrayServices{settings_, runFlags_, process_, dialogs_, homePage_, trayIcon_}, placement_),
       looks_(panel_, launcherView_),
       appearance_(AppearanceServices{settings_, clock_, timers_, process_, dialogs_, looks_}, placement_, dropTarget_),
       taskEditorWindow_(nullptr, editorDialogs_),
       taskEditor_(TaskEditorServices{settings_, taskRecords_, scheduler_, processPicker_, homePage_, clock_, timers_,
                                      editorDialogs_, player_, fs_, links_, shell_, env_},
                   TaskEditorOwners{placement_, startup_}, taskEditorWindow_),
+      trayEvents_(TrayIconEventParts{tray_, taskEditor_, startup_, runFlags_, trayIcon_, process_}),
       resize_(ResizeParts{settings_, runFlags_, process_, tray_, placement_, taskEditor_, appearance_}),
       runState_(settings_, panel_, tray_, placement_, startup_),
       optionNotices_(settings_, OptionOwners{appearance_, placement_, tray_, taskEditor_, runFlags_}),
@@ -53,7 +50,6 @@ Program::Program()
           launcherView_,
           launcher::LauncherOwners{placement_, runState_, groupMenu_, settingsDialog_, taskEditor_, appearance_, tray_},
           dropTarget_) {
-  tray_.SetTaskEditor(taskEditor_);
   // The store serves TOLV.INI as last read or written; the watcher takes in
   // what others write.
   store_.Watch(settings_.SettingsPath());
@@ -81,7 +77,7 @@ bool Program::Start() {
   launcherView_.SetBackdrop(&looks_);
   panel_.AddFilter(&launcherView_);
   panel_.AddFilter(&looks_);
-  trayIcon_.Attach(panel_.Handle(), &tray_);
+  trayIcon_.Attach(panel_.Handle(), &trayEvents_);
   panel_.AddFilter(&trayIcon_);
   dialogs_.SetOwner(panel_.Handle());
   propertiesView_.Attach(&properties_);
@@ -93,7 +89,6 @@ bool Program::Start() {
   settingsWindow_.AttachFrame(SettingsFrame::IconProperties, iconView_);
   settingsWindow_.AttachFrame(SettingsFrame::Hotkeys, hotkeyView_);
   settingsWindow_.Create(panel_.Handle(), settingsDialog_);
-  timers_.StartOnce(kGroupButtonsDelayMs, [this] { launcher_.RefreshGroupButtons(); });
   const StartupParts parts{panel_,    taskEditor_, appearance_, placement_,  tray_,
                            launcher_, hotkeys_,    scheduler_,  taskWindows_};
   if (!startup_.Run(panelId, parts)) return false;

@@ -41,6 +41,7 @@
 #include "shell/panel_tray.h"
 #include "shell/properties_frame.h"
 #include "shell/settings_dialog.h"
+#include "shell/tray_icon_events.h"
 #include "shell/win/panel_looks.h"
 #include "shell/win/panel_window.h"
 #include "shell/win/properties_frame_window.h"
@@ -103,10 +104,11 @@ class Program final {
   PanelLooks looks_;
   PanelAppearance appearance_;
   // The task editor, created hidden at start-up. It takes the scheduler,
-  // declared later, as its own type; the tray, declared before it, is
-  // handed the editor once both exist.
+  // declared later, as its own type. It puts the panel in its tray state,
+  // and a click on the tray icon restores it: the icon's events come after.
   TaskEditorWindow taskEditorWindow_;
   TaskEditorPresenter taskEditor_;
+  TrayIconEvents trayEvents_;
   PanelResize resize_;
   PanelRunState runState_;
   // Puts the options into effect whenever they change.

@@ -29,9 +29,9 @@ TrayIcon::TrayIcon() {
 
 TrayIcon::~TrayIcon() = default;
 
-void TrayIcon::Attach(HWND panel, PanelTray* tray) {
+void TrayIcon::Attach(HWND panel, TrayIconEvents* events) {
   panel_ = panel;
-  tray_ = tray;
+  events_ = events;
   // The notification area's icon size at the panel's DPI, drawn for it.
   const int size = MulDiv(16, WindowDpi(panel), 96);
   icon_.reset(static_cast<HICON>(
@@ -75,14 +75,14 @@ std::optional<TrayCommand> TrayIcon::ShowMenu() {
 }
 
 bool TrayIcon::Filter(HWND, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
-  if (!tray_) return false;
+  if (!events_) return false;
   if (msg == kTrayCallbackMessage && wp == kTrayIconId) {
-    tray_->OnTrayEvent(EventOf(lp));
+    events_->OnTrayEvent(EventOf(lp));
     result = 0;
     return true;
   }
   if (msg == taskbarCreated_ && taskbarCreated_ != 0) {
-    tray_->OnTaskbarCreated();
+    events_->OnTaskbarCreated();
     result = 0;
     return true;
   }

@@ -9,8 +9,8 @@
 
 #include "platform/win32/handle.h"
 #include "platform/win32/message_filter.h"
-#include "shell/panel_tray.h"
 #include "shell/panel_views.h"
+#include "shell/tray_icon_events.h"
 
 namespace pelvane::win32 {
 
@@ -29,9 +29,9 @@ class TrayIcon final : public TrayView, public MessageFilter {
   TrayIcon(const TrayIcon&) = delete;
   TrayIcon& operator=(const TrayIcon&) = delete;
 
-  // The panel the icon belongs to, whose filters bring its events, and the
-  // tray owner they go to (created after this view, which it takes).
-  void Attach(HWND panel, PanelTray* tray);
+  // The panel the icon belongs to, whose filters bring its events, and
+  // what handles them (created after this view, which it takes).
+  void Attach(HWND panel, TrayIconEvents* events);
 
   void AddIcon() override;
   void RemoveIcon() override;
@@ -45,7 +45,7 @@ class TrayIcon final : public TrayView, public MessageFilter {
  private:
   NOTIFYICONDATAW Record() const;
 
-  PanelTray* tray_ = nullptr;
+  TrayIconEvents* events_ = nullptr;
   HWND panel_ = nullptr;
   UniqueIcon icon_;
   UINT taskbarCreated_ = 0;

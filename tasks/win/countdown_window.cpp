@@ -9,11 +9,9 @@ constexpr int kCancelId = 101, kConfirmId = 102;
 constexpr COLORREF kBackground = RGB(192, 192, 0);
 }  // namespace
 
-CountdownWindow::~CountdownWindow() { timers_.Stop(ticker_); }
-
 bool CountdownWindow::Create(HWND owner) {
   if (!DialogWindow::Create(kCountdownClass, task_keys::kCountdownCaptions[0], WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
-                           192, 119, kBackground, owner)) {
+                            192, 119, kBackground, owner)) {
     return false;
   }
   RECT client;
@@ -37,41 +35,25 @@ bool CountdownWindow::Create(HWND owner) {
   return true;
 }
 
-void CountdownWindow::Start(int mode, int seconds) {
-  if (!hwnd_) return;
-  countdown_.Start(mode, seconds);
-  SetTopmost();
-  SetWindowTextW(hwnd_, Widen(countdown_.Caption()).c_str());
-  ShowLabel();
-  timers_.Stop(ticker_);
-  ticker_ = timers_.StartRepeating(1000, [this] { Tick(); });
-  ShowWindow(hwnd_, SW_SHOWNORMAL);
-}
-
 void CountdownWindow::Close() {
-  if (!hwnd_) return;
-  countdown_.Cancel();
-  timers_.Stop(ticker_);
-  ticker_ = 0;
-  ShowWindow(hwnd_, SW_HIDE);
+  if (presenter_) {
+    presenter_->Close();
+  } else {
+    DialogWindow::Close();
+  }
 }
 
-void CountdownWindow::ShowLabel() { SetText(label_, countdown_.Label()); }
-
-void CountdownWindow::Tick() {
-  countdown_.Tick();
-  ShowLabel();
-  if (!countdown_.Running()) {
-    timers_.Stop(ticker_);
-    ticker_ = 0;
-  }
+void CountdownWindow::ShowOnTop() {
+  if (!hwnd_) return;
+  SetTopmost();
+  ShowWindow(hwnd_, SW_SHOWNORMAL);
 }
 
 LRESULT CountdownWindow::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
   switch (msg) {
     case WM_COMMAND:
       if (LOWORD(wp) == kCancelId) Close();
-      if (LOWORD(wp) == kConfirmId) countdown_.Confirm();
+      if (LOWORD(wp) == kConfirmId && presenter_) presenter_->Confirm();
       return 0;
     default:
       return DialogWindow::HandleMessage(msg, wp, lp);

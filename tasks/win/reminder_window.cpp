@@ -5,15 +5,12 @@
 
 namespace pelvane::win32 {
 namespace {
-constexpr int kShakeMs = 150, kShakeRounds = 7, kShakeStep = 3, kShakeWaitMs = 40;
 constexpr COLORREF kBackground = RGB(192, 192, 0);
 }  // namespace
 
-ReminderWindow::~ReminderWindow() { timers_.Stop(shaker_); }
-
 bool ReminderWindow::Create(HWND owner) {
   if (!DialogWindow::Create(kReminderClass, task_keys::kReminderCaption, WS_CAPTION | WS_SYSMENU, 285, 131, kBackground,
-                           owner)) {
+                            owner)) {
     return false;
   }
   RECT client;
@@ -30,46 +27,36 @@ bool ReminderWindow::Create(HWND owner) {
   return true;
 }
 
-void ReminderWindow::ShowText(const std::string& text, const std::string& minuteText) {
-  if (!hwnd_) return;
-  SetTopmost();
-  SetText(label_, text);
-  const std::string caption = history_.Add(text, minuteText);
-  SendMessageW(list_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Widen(history_.Lines().back()).c_str()));
-  SetWindowTextW(hwnd_, Widen(caption).c_str());
-  SendMessageW(list_, LB_SETCURSEL, history_.Lines().size() - 1, 0);
-  timers_.Stop(shaker_);
-  shaker_ = timers_.StartOnce(kShakeMs, [this] {
-    shaker_ = 0;
-    Shake();
-  });
-  ShowWindow(hwnd_, SW_SHOWNORMAL);
-}
-
 void ReminderWindow::Close() {
-  if (!hwnd_) return;
-  timers_.Stop(shaker_);
-  shaker_ = 0;
-  ShowWindow(hwnd_, SW_HIDE);
-  // Closing discards the history.
-  history_.Clear();
-  SendMessageW(list_, LB_RESETCONTENT, 0, 0);
-  ShowWindow(list_, SW_HIDE);
+  if (presenter_) {
+    presenter_->Close();
+  } else {
+    DialogWindow::Close();
+  }
 }
 
-void ReminderWindow::Shake() {
-  if (history_.ListVisible()) ShowWindow(list_, SW_SHOW);
-  const POINT steps[] = {{0, -kShakeStep}, {-kShakeStep, 0}, {0, kShakeStep}, {kShakeStep, 0}};
-  for (int round = 0; round < kShakeRounds; ++round) {
-    for (const POINT& step : steps) {
-      if (!hwnd_) return;
-      RECT r;
-      GetWindowRect(hwnd_, &r);
-      SetWindowPos(hwnd_, nullptr, r.left + step.x, r.top + step.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-      process_.Sleep(kShakeWaitMs);
-      process_.PumpMessages();
-    }
-  }
+void ReminderWindow::AddHistoryLine(const std::string& line) {
+  const LRESULT index = SendMessageW(list_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Widen(line).c_str()));
+  SendMessageW(list_, LB_SETCURSEL, index, 0);
+}
+
+void ReminderWindow::ShowHistory(bool shown) { ::ShowWindow(list_, shown ? SW_SHOW : SW_HIDE); }
+
+void ReminderWindow::ClearHistory() {
+  SendMessageW(list_, LB_RESETCONTENT, 0, 0);
+  ::ShowWindow(list_, SW_HIDE);
+}
+
+void ReminderWindow::ShowNotModal() {
+  if (hwnd_) ::ShowWindow(hwnd_, SW_SHOWNORMAL);
+}
+
+bool ReminderWindow::MoveBy(int dx, int dy) {
+  if (!hwnd_) return false;
+  RECT r;
+  GetWindowRect(hwnd_, &r);
+  SetWindowPos(hwnd_, nullptr, r.left + dx, r.top + dy, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  return true;
 }
 
 }  // namespace pelvane::win32

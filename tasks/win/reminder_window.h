@@ -1,32 +1,36 @@
 // The reminder window (Form4): the reminder text in a bold label, the
-// history of reminders under it from the second one on, and a shake.
+// history of reminders under it from the second one on, and a shake. Its
+// rules and its timer are the presenter's.
 #pragma once
 
-#include "platform/process.h"
-#include "platform/timers.h"
 #include "platform/win32/dialog_window.h"
-#include "tasks/popups.h"
+#include "tasks/reminder.h"
 
 namespace pelvane::win32 {
 
 inline constexpr wchar_t kReminderClass[] = L"PelvaneReminder";
 
-class ReminderWindow final : public DialogWindow {
+class ReminderWindow final : public DialogWindow, public ReminderView {
  public:
-  ReminderWindow(platform::Process& process, platform::Timers& timers) : process_(process), timers_(timers) {}
-  ~ReminderWindow() override;
   bool Create(HWND owner);
-  // Topmost, the text with its history line, shown without being modal.
-  void ShowText(const std::string& text, const std::string& minuteText);
+  void Attach(ReminderPresenter* presenter) { presenter_ = presenter; }
+
+  // The window's own close (close box, Esc, Alt+F4) discards the history.
   void Close() override;
 
- private:
-  void Shake();
+  bool Created() const override { return hwnd_ != nullptr; }
+  void PutOnTop() override { SetTopmost(); }
+  void SetCaption(const std::string& caption) override { DialogWindow::SetText(hwnd_, caption); }
+  void SetText(const std::string& text) override { DialogWindow::SetText(label_, text); }
+  void AddHistoryLine(const std::string& line) override;
+  void ShowHistory(bool shown) override;
+  void ClearHistory() override;
+  void ShowNotModal() override;
+  void HideWindow() override { DialogWindow::Close(); }
+  bool MoveBy(int dx, int dy) override;
 
-  platform::Process& process_;
-  platform::Timers& timers_;
-  platform::Timers::Id shaker_ = 0;
-  ReminderHistory history_;
+ private:
+  ReminderPresenter* presenter_ = nullptr;
   HWND label_ = nullptr, list_ = nullptr;
   UniqueGdi<HFONT> font_;
 };

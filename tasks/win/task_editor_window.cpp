@@ -432,14 +432,17 @@ void TaskEditorWindow::OnCommand(C control, int code) {
   if (!presenter_) return;
   const K kind = EntryOf(control).kind;
   if (IsEdit(kind)) {
-    if (code == EN_CHANGE && !quiet_) presenter_->OnTextChanged(control, Narrow(ControlText(ControlHandle(control))));
+    if (code == EN_CHANGE && !quiet_)
+      presenter_->EditorPage().OnTextChanged(control, Narrow(ControlText(ControlHandle(control))));
   } else if (kind == K::DropList) {
     if (code == CBN_SELCHANGE) {
-      presenter_->OnChosen(control, static_cast<int>(SendMessageW(ControlHandle(control), CB_GETCURSEL, 0, 0)));
+      presenter_->EditorPage().OnChosen(control,
+                                        static_cast<int>(SendMessageW(ControlHandle(control), CB_GETCURSEL, 0, 0)));
     }
   } else if (kind == K::List) {
     if (code == LBN_SELCHANGE) {
-      presenter_->OnChosen(control, static_cast<int>(SendMessageW(ControlHandle(control), LB_GETCURSEL, 0, 0)));
+      presenter_->EditorPage().OnChosen(control,
+                                        static_cast<int>(SendMessageW(ControlHandle(control), LB_GETCURSEL, 0, 0)));
     }
   } else if (kind == K::Link) {
     if (code == STN_CLICKED) presenter_->OnClicked(control);
@@ -464,7 +467,7 @@ LRESULT TaskEditorWindow::OnNotify(NMHDR* header) {
         static_cast<std::size_t>(change->iItem) < rows_.size()) {
       const bool checked = ((change->uNewState & LVIS_STATEIMAGEMASK) >> 12) == kCheckedImage;
       rows_[static_cast<std::size_t>(change->iItem)].enabled = checked;
-      presenter_->OnRowChecked(rows_[static_cast<std::size_t>(change->iItem)].number, checked);
+      presenter_->ListPage().OnRowChecked(rows_[static_cast<std::size_t>(change->iItem)].number, checked);
     }
     return 0;
   }
@@ -513,34 +516,35 @@ void TaskEditorWindow::DrawButton(const DRAWITEMSTRUCT* item) {
 
 LRESULT CALLBACK TaskEditorWindow::ControlProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR ref) {
   auto* self = reinterpret_cast<TaskEditorWindow*>(ref);
-  TaskEditorPresenter* presenter = self->presenter_;
+  // What the user does in a box or on a spinner is the editor page's.
+  TaskEditorPage* page = self->presenter_ ? &self->presenter_->EditorPage() : nullptr;
   const C control = self->ControlOf(hwnd);
   switch (msg) {
     case WM_CHAR:
       // Keys a box does not take are dropped before it sees them.
-      if (presenter && !presenter->AcceptsKey(control, static_cast<char32_t>(wp), Narrow(ControlText(hwnd)))) {
+      if (page && !page->AcceptsKey(control, static_cast<char32_t>(wp), Narrow(ControlText(hwnd)))) {
         return 0;
       }
       break;
     case WM_LBUTTONDOWN:
-      if (presenter && IsSpinner(control)) presenter->OnSpinPressed(control);
+      if (page && IsSpinner(control)) page->OnSpinPressed(control);
       break;
     case WM_LBUTTONUP: {
       const LRESULT result = DefSubclassProc(hwnd, msg, wp, lp);
-      if (!presenter) return result;
+      if (!page) return result;
       if (IsSpinner(control)) {
-        presenter->OnSpinReleased();
+        page->OnSpinReleased();
       } else if (control == C::TimeBox) {
         DWORD start = 0;
         SendMessageW(hwnd, EM_GETSEL, reinterpret_cast<WPARAM>(&start), 0);
-        presenter->OnTimeBoxClick(static_cast<int>(start));
+        page->OnTimeBoxClick(static_cast<int>(start));
       } else {
-        presenter->OnBoxClick(control);
+        page->OnBoxClick(control);
       }
       return result;
     }
     case WM_CAPTURECHANGED:
-      if (presenter && IsSpinner(control)) presenter->OnSpinReleased();
+      if (page && IsSpinner(control)) page->OnSpinReleased();
       break;
     case WM_NCDESTROY:
       RemoveWindowSubclass(hwnd, &TaskEditorWindow::ControlProc, 1);
@@ -565,7 +569,8 @@ LRESULT TaskEditorWindow::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
       return OnNotify(reinterpret_cast<NMHDR*>(lp));
     case WM_HSCROLL:
       if (presenter_ && reinterpret_cast<HWND>(lp) == ControlHandle(C::VolumeSlider)) {
-        presenter_->OnVolumeChanged(static_cast<int>(SendMessageW(ControlHandle(C::VolumeSlider), TBM_GETPOS, 0, 0)));
+        presenter_->EditorPage().OnVolumeChanged(
+            static_cast<int>(SendMessageW(ControlHandle(C::VolumeSlider), TBM_GETPOS, 0, 0)));
       }
       return 0;
     case WM_SIZE:
@@ -647,7 +652,7 @@ HRESULT TaskEditorWindow::Drop(IDataObject* data, DWORD, POINTL pt, DWORD* effec
   const C box = DropBoxAt(pt);
   const std::vector<std::string> files = DroppedFiles(data);
   if (effect) *effect = box != C::None && !files.empty() ? DROPEFFECT_COPY : DROPEFFECT_NONE;
-  if (presenter_ && box != C::None) presenter_->OnDrop(box, files);
+  if (presenter_ && box != C::None) presenter_->EditorPage().OnDrop(box, files);
   return S_OK;
 }
 

@@ -323,6 +323,7 @@ class FakeDialogs : public platform::Dialogs, private LogWriter {
   explicit FakeDialogs(EventLog* log = nullptr) : LogWriter(log) {}
   bool AskYesNo(const std::string& text, const std::string& title) override {
     Log("ask " + title + "|" + text);
+    if (whileAsking) whileAsking();
     if (answers.empty()) return false;
     const bool yes = answers.front();
     answers.erase(answers.begin());
@@ -350,6 +351,8 @@ class FakeDialogs : public platform::Dialogs, private LogWriter {
   }
   platform::OpenFileRequest lastOpenFile;
   std::vector<bool> answers;
+  // What the user does elsewhere while a question waits for its answer.
+  std::function<void()> whileAsking;
   // What the user types into the input boxes, in turn; nothing: Cancel.
   std::vector<std::optional<std::string>> typed;
   std::string chosenFile, chosenFolder;  // "": cancelled

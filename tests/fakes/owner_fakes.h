@@ -8,6 +8,7 @@
 
 #include "core/owners.h"
 #include "core/startup.h"
+#include "launcher/group_menu_owner.h"
 #include "tasks/task_windows.h"
 #include "tests/fakes/event_log.h"
 
@@ -56,6 +57,7 @@ class FakeAppearance : public pelvane::Appearance, private LogWriter {
   void ShowBackground(bool on) override { Log(on ? "background on" : "background off"); }
   void SetPanelOpacity(int level) override { Log("opacity " + std::to_string(level)); }
   void ChooseNewBackground() override { Log("new background"); }
+  void PaintStretchedBackground() override { Log("stretched background"); }
 };
 
 class FakeSettingsDialog : public pelvane::SettingsDialog, private LogWriter {
@@ -81,7 +83,7 @@ class FakeTaskEditor : public pelvane::TaskEditor, private LogWriter {
   void Rescale() override { Log("rescale editor"); }
 };
 
-class FakeGroupMenu : public pelvane::GroupMenu, private LogWriter {
+class FakeGroupMenu : public pelvane::launcher::GroupMenu, private LogWriter {
  public:
   explicit FakeGroupMenu(EventLog* log = nullptr) : LogWriter(log) {}
   void Open(int button) override { Log("group menu " + std::to_string(button)); }
@@ -106,6 +108,7 @@ class FakeLauncherStartup : public pelvane::LauncherStartup, private LogWriter {
   void StartDropReceiver() override { Log("drop receiver"); }
   void ApplyPanelSettings() override { Log("panel settings"); }
   void RefillGroupList() override { Log("group list"); }
+  void RefreshGroupButtons() override { Log("group buttons"); }
 };
 
 class FakeHotkeyStartup : public pelvane::HotkeyStartup, private LogWriter {

@@ -50,6 +50,11 @@ struct LauncherRig {
       pelvane::launcher::LauncherServices{settings, fs, process, shell, sound, links, dialogs, desktop, music}, view,
       pelvane::launcher::LauncherOwners{placement, runState, groupMenu, settingsDialog, taskEditor, appearance, tray},
       dropReceiver};
+  // The launcher's parts, as the panel's view reaches them.
+  pelvane::launcher::PanelNavigation& navigation = panel.Navigation();
+  pelvane::launcher::PendingEdits& edits = panel.Edits();
+  pelvane::launcher::IconAdder& adding = panel.Adding();
+  pelvane::launcher::PanelCommands& commands = panel.Commands();
 };
 
 }  // namespace pelvane_test

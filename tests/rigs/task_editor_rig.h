@@ -47,6 +47,9 @@ struct TaskEditorRig : TaskWorld {
   pelvane::TaskEditorPresenter editor{pelvane::TaskEditorServices{settings, records, scheduler, picker, homePage, clock,
                                                                   timers, dialogs, player, fs, links, shell, env},
                                       pelvane::TaskEditorOwners{placement, exit}, view};
+  // The editor's pages, as its window reaches them.
+  pelvane::TaskEditorPage& page = editor.EditorPage();
+  pelvane::TaskListPage& list = editor.ListPage();
 };
 
 }  // namespace pelvane_test

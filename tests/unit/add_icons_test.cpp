@@ -65,8 +65,8 @@ TEST(AddPath, FilesAndShortcutsGoToTheHoveredCell) {
   };
   for (const auto& c : cases) {
     AddRig rig("7g=old.ico\r\n7e=1\r\n");
-    rig.panel.OnPointerOverCell(7);
-    rig.panel.AddPath(c.dropped);
+    rig.navigation.OnPointerOverCell(7);
+    rig.adding.AddPath(c.dropped);
     EXPECT_EQ(rig.Slot(7), c.stored) << c.dropped;
     EXPECT_EQ(rig.fs.replaceCount, 1) << c.dropped;  // record, marks and count as one change
     EXPECT_EQ(rig.Value("组1", "count"), "1") << c.dropped;
@@ -78,14 +78,14 @@ TEST(AddPath, FilesAndShortcutsGoToTheHoveredCell) {
 
 TEST(AddPath, NothingIsAddedWithoutPlaceModeOrFromBrokenShortcuts) {
   AddRig rig;
-  rig.panel.AddPath("C:\\Program Files\\Ed\\ed.exe");  // the pointer never crossed a cell
-  rig.panel.OnPointerOverCell(3);
-  rig.panel.OnGroupButtonClicked(1);  // choosing a group by its button ends place mode
-  rig.panel.AddPath("C:\\Program Files\\Ed\\ed.exe");
-  rig.panel.OnPointerOverCell(3);
-  rig.panel.AddPath("D:\\Broken.lnk");
-  rig.panel.AddPath("D:\\a.lnk");  // two shortcuts pointing at each other
-  rig.panel.AddPath("");
+  rig.adding.AddPath("C:\\Program Files\\Ed\\ed.exe");  // the pointer never crossed a cell
+  rig.navigation.OnPointerOverCell(3);
+  rig.navigation.OnGroupButtonClicked(1);  // choosing a group by its button ends place mode
+  rig.adding.AddPath("C:\\Program Files\\Ed\\ed.exe");
+  rig.navigation.OnPointerOverCell(3);
+  rig.adding.AddPath("D:\\Broken.lnk");
+  rig.adding.AddPath("D:\\a.lnk");  // two shortcuts pointing at each other
+  rig.adding.AddPath("");
   EXPECT_TRUE(rig.store.Entries(kIniPath, "组1").empty());
 }
 
@@ -94,24 +94,24 @@ TEST(AddPath, SeveralFilesOnOneCellAskBeforeEachReplacement) {
   rig.fs.Put("C:\\one.txt", "");
   rig.fs.Put("C:\\two.txt", "");
   rig.fs.Put("C:\\three.txt", "");
-  rig.panel.OnPointerOverCell(2);
+  rig.navigation.OnPointerOverCell(2);
   rig.log.clear();
   rig.dialogs.answers = {false, false};
-  rig.panel.OnDrop("", {"C:\\one.txt", "C:\\two.txt", "C:\\three.txt"});
+  rig.adding.OnDrop("", {"C:\\one.txt", "C:\\two.txt", "C:\\three.txt"});
   EXPECT_EQ(rig.Slot(2), (IconRecord{"C:\\one.txt", "one", "", ""}));
   EXPECT_EQ(rig.log, (EventLog{"z-order", "not top-most", "ask 提示 |是否替换 one 图标", "z-order", "not top-most",
                                "ask 提示 |是否替换 one 图标", "z-order"}));
   EXPECT_TRUE(rig.panel.State().dropQueue.empty());
 
   rig.dialogs.answers = {true};
-  rig.panel.OnDrop("", {"C:\\two.txt"});
+  rig.adding.OnDrop("", {"C:\\two.txt"});
   EXPECT_EQ(rig.Slot(2).path, "C:\\two.txt");
   EXPECT_EQ(rig.view.cells[1].caption, "two");
 }
 
 TEST(AddDroppedText, StoredInTheFirstFreeSlotWithTheWebIcon) {
   AddRig rig("1=a\r\n1m=a\r\n2=b\r\n2m=b\r\n3=c\r\n3m=c\r\n4=d\r\n4m=d\r\n");
-  rig.panel.OnDrop("http://example.com/", {"C:\\ignored.txt"});
+  rig.adding.OnDrop("http://example.com/", {"C:\\ignored.txt"});
   EXPECT_EQ(rig.Slot(5), (IconRecord{"http://example.com/", "5", "ico\\1.ico", "1"}));
   EXPECT_EQ(rig.view.cells[4].picture, "ico\\1.ico");
   EXPECT_EQ(rig.view.cells[4].caption, "5");
@@ -124,7 +124,7 @@ TEST(AddDroppedText, AFullMainPageJumpsToPageOneAndAFullGroupStoresNothing) {
   std::string full;
   for (int n = 1; n <= 32; ++n) full += std::to_string(n) + "=C:\\p" + std::to_string(n) + ".exe\r\n";
   AddRig rig(full + "count=32\r\n");
-  rig.panel.OnDrop("http://example.com/", {});
+  rig.adding.OnDrop("http://example.com/", {});
   EXPECT_EQ(rig.Slot(33).path, "http://example.com/");
   EXPECT_EQ(rig.Value("组1", "count"), "33");
   EXPECT_EQ(rig.panel.State().currentPage, 1);
@@ -134,7 +134,7 @@ TEST(AddDroppedText, AFullMainPageJumpsToPageOneAndAFullGroupStoresNothing) {
   for (int n = 1; n <= 352; ++n) all += std::to_string(n) + "=p\r\n";
   AddRig fullGroup(all);
   const std::string before = *fullGroup.fs.Get(kIniPath);
-  fullGroup.panel.OnDrop("http://example.com/", {});
+  fullGroup.adding.OnDrop("http://example.com/", {});
   EXPECT_EQ(*fullGroup.fs.Get(kIniPath), before);
   EXPECT_TRUE(fullGroup.panel.State().dropQueue.empty());
 }

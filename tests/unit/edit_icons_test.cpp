@@ -18,11 +18,11 @@ struct EditRig : LauncherRig {
   }
   // A right press on cell c opens the menu on it.
   void RightPress(int c) {
-    panel.OnPointerOverCell(c);
+    navigation.OnPointerOverCell(c);
     panel.OnPressCell(c, MouseButton::Right, false);
   }
   void LeftPress(int c) {
-    panel.OnPointerOverCell(c);
+    navigation.OnPointerOverCell(c);
     panel.OnPressCell(c, MouseButton::Left, false);
     panel.OnReleaseCell(MouseButton::Left, true);
   }
@@ -37,9 +37,9 @@ constexpr char kTwoGroups[] =
 TEST(CopyCutSwap, CopyToAnotherGroupWritesTheSourceRecordExactly) {
   EditRig rig(kTwoGroups);
   rig.RightPress(3);
-  rig.panel.StartOrCompleteCopy();
+  rig.edits.StartOrComplete(PendingEdit::Kind::Copy);
   EXPECT_TRUE(rig.panel.State().menu.editSubmenu);
-  rig.panel.OnGroupButtonClicked(2);
+  rig.navigation.OnGroupButtonClicked(2);
   rig.LeftPress(10);
   // A plain icon copied onto a web address leaves neither icon file nor mark.
   EXPECT_EQ(rig.Slot("乙", 10), (IconRecord{"C:\\a.exe", "甲三", "", ""}));
@@ -54,21 +54,21 @@ TEST(CopyCutSwap, CopyToAnotherGroupWritesTheSourceRecordExactly) {
 TEST(CopyCutSwap, CutMovesAndCutOntoItselfOrAbandonedKeepsTheRecord) {
   EditRig rig(kTwoGroups);
   rig.RightPress(3);
-  rig.panel.StartOrCompleteCut();
+  rig.edits.StartOrComplete(PendingEdit::Kind::Cut);
   EXPECT_EQ(rig.view.cells[2].caption, "");
   rig.LeftPress(3);
   EXPECT_EQ(rig.Slot("甲", 3), (IconRecord{"C:\\a.exe", "甲三", "", ""}));
   EXPECT_EQ(rig.view.cells[2].caption, "甲三");
 
   rig.RightPress(3);
-  rig.panel.StartOrCompleteCut();
-  rig.panel.StartOrCompleteCopy();  // replaces the cut, which changes nothing
-  rig.panel.OnGroupButtonClicked(1);
+  rig.edits.StartOrComplete(PendingEdit::Kind::Cut);
+  rig.edits.StartOrComplete(PendingEdit::Kind::Copy);  // replaces the cut, which changes nothing
+  rig.navigation.OnGroupButtonClicked(1);
   EXPECT_EQ(rig.view.cells[2].caption, "甲三");
   EXPECT_EQ(rig.panel.State().pending.kind, PendingEdit::Kind::Copy);
 
   rig.RightPress(3);
-  rig.panel.StartOrCompleteCut();
+  rig.edits.StartOrComplete(PendingEdit::Kind::Cut);
   rig.LeftPress(5);
   EXPECT_EQ(rig.Slot("甲", 5), (IconRecord{"C:\\a.exe", "甲三", "", ""}));
   EXPECT_FALSE(rig.Has("甲", "3"));
@@ -78,7 +78,7 @@ TEST(CopyCutSwap, CutMovesAndCutOntoItselfOrAbandonedKeepsTheRecord) {
 TEST(CopyCutSwap, SwapExchangesRecordsAndMovesIntoEmptySlots) {
   EditRig rig(kTwoGroups);
   rig.RightPress(2);
-  rig.panel.StartOrCompleteSwap();
+  rig.edits.StartOrComplete(PendingEdit::Kind::Swap);
   rig.LeftPress(9);
   EXPECT_EQ(rig.Slot("甲", 9), (IconRecord{"http://example.com/", "网站", "ico\\1.ico", "1"}));
   EXPECT_EQ(rig.Slot("甲", 2), (IconRecord{"C:\\nine.exe", "九", "", ""}));
@@ -87,7 +87,7 @@ TEST(CopyCutSwap, SwapExchangesRecordsAndMovesIntoEmptySlots) {
 
   // Into an empty slot: the source is left with empty values.
   rig.RightPress(9);
-  rig.panel.StartOrCompleteSwap();
+  rig.edits.StartOrComplete(PendingEdit::Kind::Swap);
   rig.LeftPress(20);
   EXPECT_EQ(rig.Slot("甲", 20), (IconRecord{"http://example.com/", "网站", "ico\\1.ico", "1"}));
   EXPECT_EQ(rig.Slot("甲", 9), IconRecord{});
@@ -98,9 +98,9 @@ TEST(CopyCutSwap, SwapExchangesRecordsAndMovesIntoEmptySlots) {
 TEST(CopyCutSwap, TheMenuItemInItsPendingCaptionCompletesOnTheHoveredCell) {
   EditRig rig(kTwoGroups);
   rig.RightPress(3);
-  rig.panel.StartOrCompleteCopy();
-  rig.panel.OnPointerOverCell(7);
-  rig.panel.StartOrCompleteCopy();
+  rig.edits.StartOrComplete(PendingEdit::Kind::Copy);
+  rig.navigation.OnPointerOverCell(7);
+  rig.edits.StartOrComplete(PendingEdit::Kind::Copy);
   EXPECT_EQ(rig.Slot("甲", 7).path, "C:\\a.exe");
 }
 
@@ -108,20 +108,20 @@ TEST(IconDrag, MovesOnThePageShownAndNotOntoItself) {
   std::string page1 = "[甲]\r\n";
   page1 += "36=C:\\p36.exe\r\n36m=三六\r\n36g=C:\\i.ico\r\n";
   EditRig rig(page1 + "count=1\r\n");
-  rig.panel.OnTabClicked(1);
-  rig.panel.OnPointerOverCell(4);
+  rig.navigation.OnTabClicked(1);
+  rig.navigation.OnPointerOverCell(4);
   rig.panel.OnPressCell(4, MouseButton::Left, true);
-  rig.panel.OnDragOverCell(4);
-  rig.panel.OnDropOnCell(4);
+  rig.edits.OnDragOverCell(4);
+  rig.edits.OnDropOnCell(4);
   EXPECT_EQ(rig.Slot("甲", 36).path, "C:\\p36.exe");
   EXPECT_FALSE(rig.panel.State().drag.active);
 
   rig.panel.OnPressCell(4, MouseButton::Left, true);
-  rig.panel.OnDragOverCell(20);
+  rig.edits.OnDragOverCell(20);
   EXPECT_EQ(rig.view.frame, (FrameTarget{FrameTarget::Kind::Cell, 20}));
-  rig.panel.OnDragOverBackground();
+  rig.edits.OnDragOverBackground();
   EXPECT_EQ(rig.view.frame, std::nullopt);
-  rig.panel.OnDropOnCell(20);
+  rig.edits.OnDropOnCell(20);
   EXPECT_EQ(rig.Slot("甲", 52), (IconRecord{"C:\\p36.exe", "三六", "C:\\i.ico", ""}));
   EXPECT_TRUE(rig.store.Entries(kIniPath, "甲").size() == 4u);  // 52, 52m, 52g and count
   EXPECT_EQ(rig.view.cells[19].caption, "三六");
@@ -132,12 +132,12 @@ TEST(IconCommands, DeleteAsksAndRemovesTheRecord) {
   EditRig rig(kTwoGroups);
   rig.RightPress(3);
   rig.log.clear();
-  rig.panel.DeleteIcon();  // no answer queued: No
+  rig.commands.OnMenuCommand(MenuCommand::DeleteIcon);  // no answer queued: No
   EXPECT_EQ(rig.log, (EventLog{"not top-most", "ask 提示 |是否删除 甲三 图标", "z-order"}));
   EXPECT_EQ(rig.Slot("甲", 3).path, "C:\\a.exe");
 
   rig.dialogs.answers = {true};
-  rig.panel.DeleteIcon();
+  rig.commands.OnMenuCommand(MenuCommand::DeleteIcon);
   EXPECT_FALSE(rig.Has("甲", "3"));
   EXPECT_FALSE(rig.Has("甲", "3m"));
   EXPECT_EQ(rig.view.cells[2].caption, "");
@@ -155,32 +155,32 @@ TEST(IconCommands, EachEditIsOneReplacementOfTheFile) {
        [](EditRig& r) {
          r.RightPress(2);
          r.dialogs.answers = {true};
-         r.panel.DeleteIcon();
+         r.commands.OnMenuCommand(MenuCommand::DeleteIcon);
        }},
       {"copy to another group",
        [](EditRig& r) {
          r.RightPress(2);
-         r.panel.StartOrCompleteCopy();
-         r.panel.OnGroupButtonClicked(2);
+         r.edits.StartOrComplete(PendingEdit::Kind::Copy);
+         r.navigation.OnGroupButtonClicked(2);
          r.LeftPress(10);
        }},
       {"cut",
        [](EditRig& r) {
          r.RightPress(2);
-         r.panel.StartOrCompleteCut();
+         r.edits.StartOrComplete(PendingEdit::Kind::Cut);
          r.LeftPress(5);
        }},
       {"swap",
        [](EditRig& r) {
          r.RightPress(2);
-         r.panel.StartOrCompleteSwap();
+         r.edits.StartOrComplete(PendingEdit::Kind::Swap);
          r.LeftPress(9);
        }},
       {"drag",
        [](EditRig& r) {
-         r.panel.OnPointerOverCell(2);
+         r.navigation.OnPointerOverCell(2);
          r.panel.OnPressCell(2, MouseButton::Left, true);
-         r.panel.OnDropOnCell(6);
+         r.edits.OnDropOnCell(6);
        }},
   };
   for (const auto& [name, act] : cases) {
@@ -195,7 +195,7 @@ TEST(IconCommands, SetWebMarkWritesOnlyTheMark) {
   rig.RightPress(9);
   rig.dialogs.answers = {true};
   rig.log.clear();
-  rig.panel.SetWebMark();
+  rig.commands.OnMenuCommand(MenuCommand::WebMark);
   EXPECT_EQ(rig.log, (EventLog{"not top-most", "ask 提示 |是否设 九 网址标记", "z-order"}));
   EXPECT_EQ(rig.Slot("甲", 9), (IconRecord{"C:\\nine.exe", "九", "", "1"}));
 }
@@ -219,7 +219,7 @@ TEST(IconCommands, LocateChoosesBrowserTreeOrPlainWindow) {
                 c.w1 ? std::string("w1=") + c.w1 + "\r\n" : "");
     rig.RightPress(1);
     rig.log.clear();
-    rig.panel.LocateIcon();
+    rig.commands.OnMenuCommand(MenuCommand::Locate);
     EXPECT_EQ(rig.log, EventLog{c.expected}) << (c.w1 ? c.w1 : "-") << c.mark;
   }
 }
@@ -247,12 +247,12 @@ TEST(PanelMenu, ItemsFollowThePressedCellAndThePendingEdit) {
   EXPECT_TRUE(item(MenuCommand::Locate).enabled);
   EXPECT_EQ(item(MenuCommand::Copy).caption, "复制图标");
   // A press completes the swap; open the menu on the background route instead.
-  rig.panel.OpenPanelMenu();
+  rig.commands.OpenPanelMenu();
   EXPECT_EQ(item(MenuCommand::Swap), (MenuItem{MenuCommand::Swap, "到此图标", true, true, false, true}));
   EXPECT_EQ(item(MenuCommand::Cut).caption, "剪贴图标");
   rig.view.menuChoice = MenuCommand::Copy;
-  rig.panel.OpenPanelMenu();
-  rig.panel.OpenPanelMenu();
+  rig.commands.OpenPanelMenu();
+  rig.commands.OpenPanelMenu();
   EXPECT_EQ(item(MenuCommand::Copy), (MenuItem{MenuCommand::Copy, "粘贴图标", true, true, false, true}));
   EXPECT_EQ(item(MenuCommand::Swap).caption, "交换图标");
 }
@@ -275,14 +275,14 @@ TEST(PanelMenu, CommandsOfOtherPartsReachTheirOwners) {
     EditRig rig(kTwoGroups);
     rig.RightPress(3);
     rig.log.clear();
-    rig.panel.OnMenuCommand(c.command);
+    rig.commands.OnMenuCommand(c.command);
     EXPECT_EQ(rig.log, EventLog{c.logged}) << c.logged;
   }
   EditRig rig(kTwoGroups);
-  rig.panel.OnGroupButtonClicked(1);  // placing ends
-  rig.panel.OnMenuCommand(MenuCommand::ScheduledTasks);
+  rig.navigation.OnGroupButtonClicked(1);  // placing ends
+  rig.commands.OnMenuCommand(MenuCommand::ScheduledTasks);
   EXPECT_EQ(rig.log.back(), "open editor");
-  rig.panel.OnMenuCommand(MenuCommand::StopMusic);
+  rig.commands.OnMenuCommand(MenuCommand::StopMusic);
   EXPECT_EQ(rig.music.stops, 1);
 }
 
@@ -290,14 +290,14 @@ TEST(IconCommands, SendToDesktopWritesAShortcutNamedByTheCaption) {
   EditRig rig(kTwoGroups);
   rig.settings.WriteIniValue("甲", "4", "C:\\x\\a.exe");
   rig.settings.WriteIniValue("甲", "4m", "a\\..\\b");
-  rig.panel.LoadPage(0);
+  rig.navigation.LoadPage(0);
   rig.fs.Put("C:\\a.exe", "");
   rig.RightPress(2);
-  rig.panel.OnMenuCommand(MenuCommand::SendToDesktop);
+  rig.commands.OnMenuCommand(MenuCommand::SendToDesktop);
   rig.RightPress(3);
-  rig.panel.OnMenuCommand(MenuCommand::SendToDesktop);
+  rig.commands.OnMenuCommand(MenuCommand::SendToDesktop);
   rig.RightPress(4);
-  rig.panel.OnMenuCommand(MenuCommand::SendToDesktop);
+  rig.commands.OnMenuCommand(MenuCommand::SendToDesktop);
   ASSERT_EQ(rig.links.saved.size(), 3u);
   EXPECT_EQ(rig.links.saved[0], (platform::Shortcut{"C:\\Users\\me\\Desktop\\网站.lnk", "http://example.com/", "",
                                                     "http://example.com/", "D:\\Win\\System32\\url.dll"}));
@@ -315,7 +315,7 @@ TEST(IconCommands, AddIconFromTheDialogGoesToTheHoveredCell) {
   EXPECT_EQ(rig.Slot("甲", 12), (IconRecord{"C:\\Tools\\tool.exe", "tool", "", ""}));
   rig.log.clear();
   rig.dialogs.chosenFile.clear();
-  rig.panel.OnMenuCommand(MenuCommand::AddIcon);
+  rig.commands.OnMenuCommand(MenuCommand::AddIcon);
   EXPECT_EQ(rig.log, (EventLog{"open file 添加图标|所有文件", "not top-most", "z-order"}));
 }
 

@@ -83,7 +83,7 @@ TEST(LauncherGrid, LoadPageShowsIconSourcesCaptionsAndClearsEmptyCells) {
   EXPECT_EQ(rig.view.cells[4].caption, "只有标题");
   EXPECT_EQ(rig.view.cells[5].picture, "");
   const int trims = rig.process.trims;
-  rig.panel.LoadPage(1);
+  rig.navigation.LoadPage(1);
   EXPECT_EQ(rig.view.cells[0].picture, "C:\\page1.exe");
   EXPECT_EQ(rig.view.cells[0].caption, "");
   EXPECT_GT(rig.process.trims, trims);
@@ -130,7 +130,7 @@ TEST(LauncherGrid, JumpToNewPageOnlyAtTheFirstSlotOfAPage) {
   for (int k = 1; k <= 10; ++k) {
     LauncherRig rig(GroupsIni(1) + "[组1]\r\ncount=" + std::to_string(32 * k + 1) + "\r\n");
     rig.panel.RefillGroupList();
-    rig.panel.JumpToNewPage();
+    rig.navigation.JumpToNewPage();
     EXPECT_EQ(rig.panel.State().currentPage, k);
     EXPECT_EQ(rig.view.caption, "组1/" + std::to_string(k));
     EXPECT_TRUE(rig.view.tabs[k - 1].visible);
@@ -139,7 +139,7 @@ TEST(LauncherGrid, JumpToNewPageOnlyAtTheFirstSlotOfAPage) {
   for (const char* count : {"64", "32", "1", "353", "", "abc"}) {
     LauncherRig rig(GroupsIni(1) + "[组1]\r\ncount=" + count + "\r\n");
     rig.panel.RefillGroupList();
-    rig.panel.JumpToNewPage();
+    rig.navigation.JumpToNewPage();
     EXPECT_EQ(rig.panel.State().currentPage, 0) << count;
     EXPECT_EQ(rig.view.caption, "组1") << count;
   }
@@ -149,14 +149,14 @@ TEST(LauncherGrid, ShowPageMovesTheTabBorderAndSwitchingBringsTheMainPage) {
   LauncherRig rig(GroupsIni(3) + GroupWithIcons(100) + "[组2]\r\n5=C:\\g2.exe\r\n");
   rig.panel.RefreshGroupButtons();
   rig.panel.RefillGroupList();
-  rig.panel.OnTabClicked(2);
-  rig.panel.OnTabClicked(3);
+  rig.navigation.OnTabClicked(2);
+  rig.navigation.OnTabClicked(3);
   EXPECT_FALSE(rig.view.tabs[1].border);
   EXPECT_TRUE(rig.view.tabs[2].border);
   EXPECT_EQ(rig.view.caption, "组1/3");
   EXPECT_EQ(rig.view.cells[0].picture, "C:\\p97.exe");
 
-  rig.panel.OnGroupButtonClicked(2);
+  rig.navigation.OnGroupButtonClicked(2);
   EXPECT_EQ(rig.panel.State().currentPage, 0);
   EXPECT_FALSE(rig.view.tabs[2].border);
   EXPECT_FALSE(rig.view.tabs[0].visible);
@@ -170,9 +170,9 @@ TEST(GroupSwitching, ButtonRouteSetsIndexAndClearsAddMode) {
   LauncherRig rig(GroupsIni(3));
   rig.panel.RefreshGroupButtons();
   rig.panel.RefillGroupList();
-  rig.panel.OnPointerOverCell(1);
+  rig.navigation.OnPointerOverCell(1);
   EXPECT_EQ(rig.panel.State().addMode, AddMode::Place);
-  rig.panel.OnGroupButtonClicked(3);
+  rig.navigation.OnGroupButtonClicked(3);
   EXPECT_EQ(rig.panel.State().addMode, AddMode::None);
   EXPECT_EQ(rig.panel.State().currentGroupIndex, 3);
   EXPECT_EQ(rig.panel.State().currentGroupName, "组3");
@@ -181,15 +181,15 @@ TEST(GroupSwitching, ButtonRouteSetsIndexAndClearsAddMode) {
 TEST(GroupSwitching, ListRouteKeepsIndexAndIsStoppedOnlyByACountOfZero) {
   LauncherRig rig(GroupsIni(12));
   rig.panel.RefillGroupList();
-  rig.panel.OnGroupListPicked("组11");
+  rig.navigation.OnGroupListPicked("组11");
   EXPECT_EQ(rig.view.caption, "组11");
   EXPECT_EQ(rig.panel.State().currentGroupIndex, std::nullopt);
 
   rig.settings.WriteIniValue("统计", "b", "abc");  // not a number: switches
-  rig.panel.OnGroupListPicked("组12");
+  rig.navigation.OnGroupListPicked("组12");
   EXPECT_EQ(rig.view.caption, "组12");
   rig.settings.WriteIniValue("统计", "b", "0");
-  rig.panel.OnGroupListPicked("组2");
+  rig.navigation.OnGroupListPicked("组2");
   EXPECT_EQ(rig.view.caption, "组12");
 }
 
@@ -198,7 +198,7 @@ TEST(GroupSwitching, PointingSwitchesOncePerNewButtonAndFollowsP) {
   rig.panel.RefreshGroupButtons();
   rig.panel.RefillGroupList();
   rig.log.clear();
-  for (int k : {2, 2, 3, 2}) rig.panel.OnPointerOverGroupButton(k);
+  for (int k : {2, 2, 3, 2}) rig.navigation.OnPointerOverGroupButton(k);
   EXPECT_EQ(rig.log, (EventLog{"caption 组2", "caption 组3", "caption 组2"}));
   EXPECT_EQ(rig.panel.State().lastPointedGroupName, "组2");
   EXPECT_EQ(rig.panel.State().currentGroupIndex, 2);
@@ -207,15 +207,15 @@ TEST(GroupSwitching, PointingSwitchesOncePerNewButtonAndFollowsP) {
   LauncherRig off(GroupsIni(3, "P=0\r\n"));
   off.panel.RefreshGroupButtons();
   off.panel.RefillGroupList();
-  off.panel.OnPointerOverGroupButton(3);
+  off.navigation.OnPointerOverGroupButton(3);
   EXPECT_EQ(off.view.caption, "组1");
   EXPECT_EQ(off.panel.State().currentGroupIndex, 3);
   EXPECT_EQ(off.panel.State().lastPointedGroupName, "组3");
 
   // Clearing the remembered name lets the same button switch again.
   rig.log.clear();
-  rig.panel.State().lastPointedGroupName.clear();
-  rig.panel.OnPointerOverGroupButton(2);
+  rig.panel.ForgetPointedGroup();
+  rig.navigation.OnPointerOverGroupButton(2);
   EXPECT_EQ(rig.log, (EventLog{"caption 组2"}));
 }
 
@@ -225,25 +225,29 @@ TEST(GroupSwitching, PointingAtAButtonTheListLacksDoesNothing) {
   rig.panel.RefillGroupList();
   rig.view.buttons[1].caption = "组2";
   rig.view.groupList = {"组1"};
-  rig.panel.OnPointerOverGroupButton(2);
+  rig.navigation.OnPointerOverGroupButton(2);
   EXPECT_EQ(rig.view.caption, "组1");
 }
 
 TEST(PointerAndPress, HoverShowsThePathAndFramesCellsWithCaptions) {
   LauncherRig rig(GroupsIni(1) + "[组1]\r\n1=C:\\a.exe\r\n1m=甲\r\n2=C:\\b.exe\r\n");
   rig.panel.RefillGroupList();
-  rig.panel.OnPointerOverCell(1);
+  rig.navigation.OnPointerOverCell(1);
   EXPECT_EQ(rig.view.pathLine, "C:\\a.exe");
   EXPECT_EQ(rig.view.frame, (FrameTarget{FrameTarget::Kind::Cell, 1}));
-  rig.panel.OnPointerOverCell(2);  // no caption: the frame stays where it was
+  rig.navigation.OnPointerOverCell(2);  // no caption: the frame stays where it was
   EXPECT_EQ(rig.view.frame, (FrameTarget{FrameTarget::Kind::Cell, 1}));
   EXPECT_EQ(rig.panel.State().hoveredSlot, 2);
-  rig.panel.State().dropQueue = {"C:\\queued.exe"};
-  rig.panel.OnGroupButtonClicked(1);
-  rig.panel.OnPointerOverCell(3);
+  // While a drop waits on its replace question, switching groups ends the
+  // placing, and hovering does not take it up again.
+  rig.dialogs.whileAsking = [&] {
+    rig.navigation.OnGroupButtonClicked(1);
+    rig.navigation.OnPointerOverCell(3);
+  };
+  rig.adding.OnDrop("", {"C:\\queued.exe"});
   EXPECT_EQ(rig.panel.State().addMode, AddMode::None);
   EXPECT_EQ(rig.view.pathLine, "");
-  rig.panel.OnPointerOverTab(1);
+  rig.navigation.OnPointerOverTab(1);
   EXPECT_EQ(rig.view.frame, (FrameTarget{FrameTarget::Kind::Tab, 1}));
 }
 
@@ -263,16 +267,16 @@ TEST(PointerAndPress, LeftPressOnAnEmptyCellMovesTheWindowEvenWithCtrl) {
 TEST(PointerAndPress, CtrlPressOnAnIconDragsAndRightPressSetsTheContextSlot) {
   LauncherRig rig(GroupsIni(1) + GroupWithIcons(40));
   rig.panel.RefillGroupList();
-  rig.panel.OnTabClicked(1);
+  rig.navigation.OnTabClicked(1);
   rig.log.clear();
   rig.panel.OnPressCell(3, MouseButton::Left, true);
   EXPECT_TRUE(rig.log.empty());
   EXPECT_TRUE(rig.panel.State().drag.active);
   EXPECT_EQ(rig.panel.State().drag.sourceSlot, 35);
-  rig.panel.OnDropOnBackground();
+  rig.edits.OnDropOnBackground();
 
   rig.log.clear();
-  rig.panel.OnPointerOverCell(4);
+  rig.navigation.OnPointerOverCell(4);
   rig.panel.OnPressCell(4, MouseButton::Right, false);
   EXPECT_EQ(rig.panel.State().contextSlot, 36);
   EXPECT_EQ(rig.panel.State().pressedSlot, 36);
@@ -290,11 +294,11 @@ TEST(PointerAndPress, CtrlPressOnAnIconDragsAndRightPressSetsTheContextSlot) {
 TEST(PointerAndPress, PressOnACaptionMovesTheWindowOnlyOverAnEmptyCell) {
   LauncherRig rig(GroupsIni(1) + "[组1]\r\n1=C:\\a.exe\r\n1m=甲\r\n");
   rig.panel.RefillGroupList();
-  rig.panel.OnPointerOverCell(1);
+  rig.navigation.OnPointerOverCell(1);
   rig.log.clear();
   rig.panel.OnPressCaption(1, MouseButton::Left);
   EXPECT_TRUE(rig.log.empty());
-  rig.panel.OnPointerOverCell(2);
+  rig.navigation.OnPointerOverCell(2);
   rig.panel.OnPressCaption(2, MouseButton::Left);
   EXPECT_EQ(rig.log, EventLog{"move window"});
   EXPECT_EQ(rig.view.pointer, Pointer::Arrow);
@@ -311,7 +315,7 @@ TEST(PointerAndPress, BackgroundPressMovesThePanelAndTheReleaseSetsTheMenuByTheP
 
   // A right press on the icon enabled its commands; with the path line still
   // showing it, a background release keeps 定位图标 and the edit menu.
-  rig.panel.OnPointerOverCell(1);
+  rig.navigation.OnPointerOverCell(1);
   rig.panel.OnPressCell(1, MouseButton::Right, false);
   rig.log.clear();
   rig.panel.OnReleaseBackground(MouseButton::Right);
@@ -321,7 +325,7 @@ TEST(PointerAndPress, BackgroundPressMovesThePanelAndTheReleaseSetsTheMenuByTheP
 
   // Over an empty cell the path line empties: both are disabled, and a
   // left release opens no menu.
-  rig.panel.OnPointerOverCell(2);
+  rig.navigation.OnPointerOverCell(2);
   rig.log.clear();
   rig.panel.OnReleaseBackground(MouseButton::Left);
   EXPECT_TRUE(rig.log.empty());
@@ -338,8 +342,8 @@ TEST(LauncherGrid, HelpLineWhileTheGroupShownHasNoIcon) {
   first.panel.ApplyPanelSettings();
   first.panel.RefillGroupList();
   EXPECT_EQ(first.view.helpLine, kEmptyGroupHelp);
-  first.panel.OnPointerOverCell(5);
-  first.panel.OnDrop("", {"C:\\Tools\\ed.exe"});
+  first.navigation.OnPointerOverCell(5);
+  first.adding.OnDrop("", {"C:\\Tools\\ed.exe"});
   EXPECT_EQ(first.view.helpLine, "");
   EXPECT_EQ(first.Value("Label3", "5"), "C:\\Tools\\ed.exe");
 
@@ -347,27 +351,27 @@ TEST(LauncherGrid, HelpLineWhileTheGroupShownHasNoIcon) {
   LauncherRig rig(GroupsIni(3) + "[组2]\r\n40=C:\\far.exe\r\n[组3]\r\n7m=标题\r\n");
   rig.panel.RefillGroupList();
   EXPECT_EQ(rig.view.helpLine, kEmptyGroupHelp);
-  rig.panel.OnGroupButtonClicked(2);
+  rig.navigation.OnGroupButtonClicked(2);
   EXPECT_EQ(rig.view.helpLine, "");
-  rig.panel.OnGroupButtonClicked(3);
+  rig.navigation.OnGroupButtonClicked(3);
   EXPECT_EQ(rig.view.helpLine, "");
   // Deleting the last icon brings it back.
   LauncherRig one(GroupsIni(1) + "[组1]\r\n3=C:\\a.exe\r\n3m=甲\r\n");
   one.panel.RefillGroupList();
-  one.panel.OnPointerOverCell(3);
+  one.navigation.OnPointerOverCell(3);
   one.panel.OnPressCell(3, MouseButton::Right, false);
   one.dialogs.answers = {true};
-  one.panel.DeleteIcon();
+  one.commands.OnMenuCommand(MenuCommand::DeleteIcon);
   EXPECT_EQ(one.view.helpLine, kEmptyGroupHelp);
 }
 
 TEST(PointerAndPress, APressThatCompletesAPendingEditDoesNotLaunch) {
   LauncherRig rig(GroupsIni(1) + "[组1]\r\n1=C:\\a.exe\r\n");
   rig.panel.RefillGroupList();
-  rig.panel.OnPointerOverCell(1);
+  rig.navigation.OnPointerOverCell(1);
   rig.panel.OnPressCell(1, MouseButton::Right, false);
-  rig.panel.StartOrCompleteCopy();
-  rig.panel.OnPointerOverCell(1);
+  rig.edits.StartOrComplete(PendingEdit::Kind::Copy);
+  rig.navigation.OnPointerOverCell(1);
   EXPECT_EQ(rig.view.pointer, Pointer::Hand);
   rig.log.clear();
   rig.panel.OnPressCell(1, MouseButton::Left, false);
@@ -392,7 +396,7 @@ struct LaunchRig : LauncherRig {
     log.clear();
   }
   void ClickCell(int c) {
-    panel.OnPointerOverCell(c);
+    navigation.OnPointerOverCell(c);
     panel.OnPressCell(c, MouseButton::Left, false);
     panel.OnReleaseCell(MouseButton::Left, true);
   }

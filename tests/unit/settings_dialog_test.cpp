@@ -330,8 +330,11 @@ TEST(PropertiesFrame, Transparency) {
 }
 
 TEST(SettingsDialog, ClosingStepsWhicheverFrameIsShown) {
-  SettingsDialogRig rig("[TOLV]\r\nts=0\r\n");
-  rig.panel.State().lastPointedGroupName = "A";
+  SettingsDialogRig rig("[TOLV]\r\nts=0\r\n[统计]\r\nb=1\r\n[组名]\r\n1=A\r\n");
+  rig.panel.RefreshGroupButtons();
+  rig.navigation.OnPointerOverGroupButton(1);
+  ASSERT_EQ(rig.panel.State().lastPointedGroupName, "A");
+  rig.log.clear();
   rig.OpenProperties([&] {
     rig.properties.OnBoxClicked(B::TopMost);
     rig.dialog.OpenGroupManagement();  // ignored while open
@@ -361,7 +364,7 @@ TEST(SettingsDialog, ClosingStepsWhicheverFrameIsShown) {
 // An empty group's cell 3 pressed on page 0.
 SettingsDialogRig& PressCell(SettingsDialogRig& rig, int c) {
   rig.panel.RefillGroupList();
-  rig.panel.OnPointerOverCell(c);
+  rig.navigation.OnPointerOverCell(c);
   rig.panel.OnPressCell(c, launcher::MouseButton::Right, false);
   return rig;
 }

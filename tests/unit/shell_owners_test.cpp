@@ -14,6 +14,7 @@
 #include "shell/panel_resize.h"
 #include "shell/panel_tray.h"
 #include "shell/picture_header.h"
+#include "shell/tray_icon_events.h"
 #include "tests/fakes/fake_panel_view.h"
 #include "tests/fakes/fakes.h"
 #include "tests/fakes/monitor_layouts.h"
@@ -30,10 +31,7 @@ constexpr int kW = 9165, kH = 5850;
 
 // The shell's owners over one settings file, fake views and fake owners.
 struct ShellRig {
-  explicit ShellRig(const std::string& tolv = "") {
-    fs.Put(kIni, "[TOLV]\r\n" + tolv);
-    tray.SetTaskEditor(taskEditor);
-  }
+  explicit ShellRig(const std::string& tolv = "") { fs.Put(kIni, "[TOLV]\r\n" + tolv); }
   std::string Value(std::string_view key) { return settings.ReadIniValue("TOLV", key); }
 
   EventLog log;
@@ -57,7 +55,8 @@ struct ShellRig {
   FakeProgramExit exit{&log};
   FakeDropReceiver drops;
   Placement placement{{settings, timers, process, desktop, windows, placementView}};
-  PanelTray tray{{settings, flags, process, dialogs, homePage, trayView}, {placement, exit}};
+  PanelTray tray{{settings, flags, process, dialogs, homePage, trayView}, placement};
+  TrayIconEvents trayEvents{{tray, taskEditor, exit, flags, trayView, process}};
   PanelAppearance appearance{{settings, clock, timers, process, dialogs, appearanceView}, placement, drops};
   PanelResize resize{{settings, flags, process, tray, placement, taskEditor, appearance}};
 };
@@ -268,17 +267,17 @@ TEST(Tray, StartUpByRunStateAndStartInTray) {
 
 TEST(Tray, EventsMenuAndAboutMessage) {
   ShellRig rig("windows=3\r\nwi=-1\r\n");
-  rig.tray.OnTrayEvent(TrayEvent::LeftRelease);
+  rig.trayEvents.OnTrayEvent(TrayEvent::LeftRelease);
   EXPECT_EQ(rig.log, EventLog{"restore editor"});
   // The menu opens only while the panel is in the tray.
   rig.log.clear();
-  rig.tray.OnTrayEvent(TrayEvent::RightRelease);
-  rig.tray.OnTrayEvent(TrayEvent::Move);
+  rig.trayEvents.OnTrayEvent(TrayEvent::RightRelease);
+  rig.trayEvents.OnTrayEvent(TrayEvent::Move);
   EXPECT_TRUE(rig.log.empty());
   rig.tray.EnterTrayState();
   rig.log.clear();
   rig.trayView.menuChoice = TrayCommand::About;
-  rig.tray.OnTrayEvent(TrayEvent::RightRelease);
+  rig.trayEvents.OnTrayEvent(TrayEvent::RightRelease);
   EXPECT_EQ(rig.log,
             (EventLog{"tray menu", "not top-most",
                       "message Pelvane|免费小软件:\r\n\r\n即时通讯: 20240601\r\n\r\n电子邮件: author@pelvane.com"
@@ -288,26 +287,26 @@ TEST(Tray, EventsMenuAndAboutMessage) {
   EXPECT_EQ(rig.shell.requests.back().show, platform::Show::Minimized);
   rig.log.clear();
   rig.trayView.menuChoice = TrayCommand::Close;
-  rig.tray.OnTrayEvent(TrayEvent::RightRelease);
+  rig.trayEvents.OnTrayEvent(TrayEvent::RightRelease);
   EXPECT_EQ(rig.log, (EventLog{"tray menu", "exit"}));
   // Clicks trim the working set; moves over the icon do not.
   const int trims = rig.process.trims;
-  rig.tray.OnTrayEvent(TrayEvent::Move);
-  rig.tray.OnTrayEvent(TrayEvent::OtherButton);
+  rig.trayEvents.OnTrayEvent(TrayEvent::Move);
+  rig.trayEvents.OnTrayEvent(TrayEvent::OtherButton);
   EXPECT_EQ(rig.process.trims, trims + 1);
 }
 
 TEST(Tray, TheIconComesBackWhenTheTaskbarIsCreatedAgainOnlyWhenItWasThere) {
   ShellRig rig;
-  rig.tray.OnTaskbarCreated();
+  rig.trayEvents.OnTaskbarCreated();
   EXPECT_TRUE(rig.log.empty());
   rig.tray.AddIcon();
   rig.trayView.iconThere = false;  // the shell restarted and lost it
-  rig.tray.OnTaskbarCreated();
+  rig.trayEvents.OnTaskbarCreated();
   EXPECT_TRUE(rig.trayView.iconThere);
   rig.tray.RemoveIcon();
   rig.log.clear();
-  rig.tray.OnTaskbarCreated();
+  rig.trayEvents.OnTaskbarCreated();
   EXPECT_TRUE(rig.log.empty());
 }
 

@@ -107,8 +107,15 @@ TEST_F(StartupTest, RunsWhatShowsBeforeTheFirstPaintAndTheRestAfterInOrder) {
                       "start-delay counter", "task table", "maximizer at start-up", "pointer step 10"}));
   EXPECT_EQ(BrowserVisits().size(), 1u);
   EXPECT_EQ(Tolv("Pelvane"), "0");
+  // The group buttons fill 50 ms after the start, the minute clock 200 ms
+  // after the steps that waited for the first paint.
   log.clear();
-  timers.Advance(kMinuteClockDelayMs - 1);
+  timers.Advance(kGroupButtonsDelayMs - 2);
+  EXPECT_TRUE(log.empty());
+  timers.Advance(1);
+  EXPECT_EQ(log, EventLog{"group buttons"});
+  log.clear();
+  timers.Advance(kMinuteClockDelayMs - kGroupButtonsDelayMs);
   EXPECT_TRUE(log.empty());
   timers.Advance(1);
   EXPECT_EQ(log, EventLog{"minute clock"});

@@ -1,5 +1,5 @@
-// Each task action's exact platform call, the after-run rule, the records
-// and the logic of the reminder and countdown windows.
+// Each task action's exact platform call, the after-run rule and the
+// records.
 #include <gtest/gtest.h>
 
 #include "core/end_process.h"
@@ -140,43 +140,6 @@ TEST(TaskActions, PowerActionExitsAtOnceOrShowsACountdown) {
   EXPECT_EQ(w.log.size(), 3u);
   EXPECT_EQ(w.power.exits.size(), 3u);
   EXPECT_EQ(w.power.privilegeRequests, 6);
-}
-
-TEST(TaskActions, CountdownCountsToZeroThenActsAndCancelStopsIt) {
-  pelvane_test::FakePower power;
-  Countdown c(power);
-  c.Start(kPowerShutDown, 15);
-  EXPECT_EQ(c.Caption(), "倒计时关机");
-  EXPECT_EQ(c.Label(), "15");
-  c.Tick();
-  EXPECT_EQ(c.Label(), "14");
-  for (int i = 0; i < 13; ++i) c.Tick();
-  EXPECT_TRUE(power.exits.empty());
-  c.Tick();
-  EXPECT_EQ(power.exits, std::vector<unsigned>{12});
-  EXPECT_FALSE(c.Running());
-  c.Tick();
-  EXPECT_EQ(power.exits.size(), 1u);
-
-  c.Start(kPowerLogOff, 3);
-  EXPECT_EQ(c.Caption(), "倒计时注销");
-  c.Tick();
-  c.Cancel();
-  for (int i = 0; i < 5; ++i) c.Tick();
-  EXPECT_EQ(power.exits.size(), 1u);
-  c.Start(kPowerRestart, 30);
-  c.Confirm();
-  EXPECT_EQ(power.exits, (std::vector<unsigned>{12, 2}));
-  EXPECT_TRUE(c.Running());
-}
-
-TEST(TaskActions, ReminderHistoryStampsEachLine) {
-  ReminderHistory h;
-  EXPECT_EQ(h.Add("该开会了", "08:30"), "文字提醒  08:30");
-  EXPECT_FALSE(h.ListVisible());
-  EXPECT_EQ(h.Add("喝水", "08:45"), "文字提醒  08:45");
-  EXPECT_TRUE(h.ListVisible());
-  EXPECT_EQ(h.Lines(), (std::vector<std::string>{"该开会了  ***  08:30", "喝水  ***  08:45"}));
 }
 
 TEST(TaskActions, FileOperationBuildsTheShellRequest) {

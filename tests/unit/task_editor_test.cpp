@@ -34,13 +34,13 @@ struct Editor : TaskEditorRig {
   void Click(C c) { editor.OnClicked(c); }
   void Type(C c, const std::string& text) {
     view.texts[c] = text;
-    editor.OnTextChanged(c, text);
+    page.OnTextChanged(c, text);
   }
   // A press of a spinner button held for `ms`.
   void Hold(C button, int ms) {
-    editor.OnSpinPressed(button);
+    page.OnSpinPressed(button);
     timers.Advance(ms);
-    editor.OnSpinReleased();
+    page.OnSpinReleased();
   }
 };
 
@@ -98,7 +98,7 @@ TEST(TaskEditor, OpensModallyPrefilledFromThePointedIcon) {
   EXPECT_EQ(e.view.Text(C::NameBox), "示例网站");
   EXPECT_EQ(e.view.pathIcon, "http://example.com/");
   // The web mark is taken, while 新窗口打开 stays hidden and clear.
-  EXPECT_EQ(e.editor.Draft().newWindowMark, "1");
+  EXPECT_EQ(e.page.Draft().newWindowMark, "1");
   EXPECT_FALSE(e.view.Shows(C::NewWindowBox));
   EXPECT_FALSE(e.view.Checked(C::NewWindowBox));
 
@@ -129,7 +129,7 @@ TEST(TaskEditor, TriggerKindsShowTheirFrameAndChooseToday) {
     e.Click(c.option);
     EXPECT_EQ(ShownFrames(e.view), c.frames);
     EXPECT_FALSE(e.view.Enabled(C::PathBox));
-    EXPECT_FALSE(e.editor.Draft().intervalSet);
+    EXPECT_FALSE(e.page.Draft().intervalSet);
     EXPECT_EQ(e.view.colours[C::IntervalButton], kIntervalButtonColour);
     if (c.list != C::None) {
       EXPECT_EQ(e.view.selected[c.list], c.index);
@@ -140,21 +140,21 @@ TEST(TaskEditor, TriggerKindsShowTheirFrameAndChooseToday) {
   }
   Editor sunday;
   sunday.Click(C::KindWeekday);
-  EXPECT_EQ(sunday.editor.Draft().weekdayCode, "1");
-  sunday.editor.OnChosen(C::WeekdayList, 0);
-  EXPECT_EQ(sunday.editor.Draft().weekdayCode, "2");
-  sunday.editor.OnChosen(C::WeekdayList, 5);
-  EXPECT_EQ(sunday.editor.Draft().weekdayCode, "7");
+  EXPECT_EQ(sunday.page.Draft().weekdayCode, "1");
+  sunday.page.OnChosen(C::WeekdayList, 0);
+  EXPECT_EQ(sunday.page.Draft().weekdayCode, "2");
+  sunday.page.OnChosen(C::WeekdayList, 5);
+  EXPECT_EQ(sunday.page.Draft().weekdayCode, "7");
 
   Editor december({2026, 12, 1, 8, 0, 0, 0, 2});
   december.Click(C::KindMonthDay);
-  EXPECT_EQ(december.editor.Draft().monthDay, "12-1");
-  december.editor.OnChosen(C::MonthDayList, 24);
-  EXPECT_EQ(december.editor.Draft().monthDay, "12-25");
+  EXPECT_EQ(december.page.Draft().monthDay, "12-1");
+  december.page.OnChosen(C::MonthDayList, 24);
+  EXPECT_EQ(december.page.Draft().monthDay, "12-25");
   december.Click(C::KindDayOfMonth);
-  EXPECT_EQ(december.editor.Draft().dayOfMonth, "1");
-  december.editor.OnChosen(C::DayList, 30);
-  EXPECT_EQ(december.editor.Draft().dayOfMonth, "31");
+  EXPECT_EQ(december.page.Draft().dayOfMonth, "1");
+  december.page.OnChosen(C::DayList, 30);
+  EXPECT_EQ(december.page.Draft().dayOfMonth, "31");
 }
 
 TEST(TaskEditor, SystemOperationsFillPathAndNameAndShowTheirParts) {
@@ -211,12 +211,12 @@ TEST(TaskEditor, SystemOperationsFillPathAndNameAndShowTheirParts) {
   };
   for (const auto& c : cases) {
     Editor e;
-    e.editor.OnChosen(C::SystemOpList, 0);  // a shutdown first: its countdown frame goes again
+    e.page.OnChosen(C::SystemOpList, 0);  // a shutdown first: its countdown frame goes again
     const auto& entries = e.view.items[C::SystemOpList];
     const int index = static_cast<int>(std::find(entries.begin(), entries.end(), c.entry) - entries.begin());
-    e.editor.OnChosen(C::SystemOpList, index);
+    e.page.OnChosen(C::SystemOpList, index);
     EXPECT_EQ(e.view.Text(C::PathBox), c.path) << c.entry;
-    EXPECT_EQ(e.editor.Draft().path, c.path) << c.entry;
+    EXPECT_EQ(e.page.Draft().path, c.path) << c.entry;
     EXPECT_EQ(e.view.Text(C::NameBox), c.name) << c.entry;
     EXPECT_FALSE(e.view.Enabled(C::PathBox)) << c.entry;
     EXPECT_EQ(ShownFrames(e.view), c.frames) << c.entry;
@@ -236,11 +236,11 @@ TEST(TaskEditor, SystemOperationsFillPathAndNameAndShowTheirParts) {
   // 进程结束 opens the picker at once; the name picked is the one to end.
   Editor end;
   end.PickOnOpen("Note.exe");
-  end.editor.OnChosen(C::SystemOpList, 3);
+  end.page.OnChosen(C::SystemOpList, 3);
   EXPECT_EQ(end.pickerView.opened, 1);
   EXPECT_EQ(ShownFrames(end.view), std::vector<C>{C::EndProcessFrame});
   EXPECT_EQ(end.view.Text(C::EndName), "Note.exe");
-  EXPECT_EQ(end.editor.Draft().endName, "Note.exe");
+  EXPECT_EQ(end.page.Draft().endName, "Note.exe");
 }
 
 TEST(TaskEditor, TheSpinnerStepsTheChosenPartWhileHeld) {
@@ -265,17 +265,17 @@ TEST(TaskEditor, TheSpinnerStepsTheChosenPartWhileHeld) {
   for (const auto& c : cases) {
     Editor e;
     e.Type(C::TimeBox, c.time);
-    e.editor.OnTimeBoxClick(c.caret);
+    e.page.OnTimeBoxClick(c.caret);
     e.Hold(c.button, c.heldMs);
     EXPECT_EQ(e.view.Text(C::TimeBox), c.after) << c.time << " caret " << c.caret;
-    EXPECT_EQ(e.editor.Draft().time, c.after);
+    EXPECT_EQ(e.page.Draft().time, c.after);
     e.timers.Advance(500);  // released: no more steps
     EXPECT_EQ(e.view.Text(C::TimeBox), c.after);
   }
   // 当前时间 puts the minute back and spins its minutes.
   Editor now;
   now.Type(C::TimeBox, "12:00");
-  now.editor.OnTimeBoxClick(0);
+  now.page.OnTimeBoxClick(0);
   now.Click(C::NowButton);
   now.Hold(C::SpinUp, 50);
   EXPECT_EQ(now.view.Text(C::TimeBox), "08:30");
@@ -306,7 +306,7 @@ TEST(TaskEditor, BoxesTakeOnlyWhatTheyHoldAndMendWhatTheyCannot) {
       {C::ReminderText, 13, "", true},
   };
   for (const auto& k : keys) {
-    EXPECT_EQ(e.editor.AcceptsKey(k.box, k.key, k.text), k.taken)
+    EXPECT_EQ(e.page.AcceptsKey(k.box, k.key, k.text), k.taken)
         << static_cast<int>(k.box) << " key " << static_cast<int>(k.key);
   }
   struct Typed {
@@ -324,10 +324,10 @@ TEST(TaskEditor, BoxesTakeOnlyWhatTheyHoldAndMendWhatTheyCannot) {
   // Clicking 天, 时 or 分 while it holds 0 selects it, to be typed over.
   e.log.clear();
   e.Type(C::DaysBox, "0");
-  e.editor.OnBoxClick(C::DaysBox);
+  e.page.OnBoxClick(C::DaysBox);
   e.Type(C::HoursBox, "3");
-  e.editor.OnBoxClick(C::HoursBox);
-  e.editor.OnBoxClick(C::SecondsBox);
+  e.page.OnBoxClick(C::HoursBox);
+  e.page.OnBoxClick(C::SecondsBox);
   EXPECT_EQ(e.log, (EventLog{"select all " + std::to_string(static_cast<int>(C::DaysBox))}));
 }
 
@@ -338,11 +338,11 @@ TEST(TaskEditor, RepeatUnitsEndlessLoopsAndTheIntervalButton) {
   EXPECT_EQ(e.view.selected[C::UnitList], 1);
   EXPECT_EQ(e.view.Text(C::UnitLabel), "分钟");
   EXPECT_EQ(e.view.Text(C::IntervalValue), "5");
-  EXPECT_TRUE(e.editor.Draft().intervalSet);
+  EXPECT_TRUE(e.page.Draft().intervalSet);
   EXPECT_EQ(e.view.colours[C::IntervalButton], kIntervalSetColour);
   const std::pair<int, const char*> units[] = {{0, "30"}, {2, "1"}, {3, "1"}, {1, "5"}};
   for (const auto& [index, value] : units) {
-    e.editor.OnChosen(C::UnitList, index);
+    e.page.OnChosen(C::UnitList, index);
     EXPECT_EQ(e.view.Text(C::IntervalValue), value);
     EXPECT_EQ(e.view.Text(C::UnitLabel), kRepeatUnits[index]);
   }
@@ -382,7 +382,7 @@ TEST(TaskEditor, ReminderMusicAndTheirPartsFollowTheirBoxes) {
                                        "C:\\Pelvane", FakeTaskEditorView::kId}));
   EXPECT_TRUE(Logged(e.log, "not top-most"));
   EXPECT_EQ(e.view.Text(C::MusicFile), "C:\\Music\\闹钟.mp3");
-  e.editor.OnVolumeChanged(-1500);
+  e.page.OnVolumeChanged(-1500);
   e.Type(C::PlayCount, "3");
   e.Click(C::TestButton);
   e.Type(C::PlayCount, "");  // an emptied count plays once
@@ -400,7 +400,7 @@ TEST(TaskEditor, ReminderMusicAndTheirPartsFollowTheirBoxes) {
 
 TEST(TaskEditor, ProcessCheckFileOperationsAndTheirPickers) {
   Editor e;
-  e.editor.OnChosen(C::SystemOpList, 4);  // 判断进程
+  e.page.OnChosen(C::SystemOpList, 4);  // 判断进程
   e.Click(C::WhenAbsentBox);
   EXPECT_TRUE(e.view.Shows(C::CheckName));
   EXPECT_FALSE(e.view.Shows(C::WhenPresentPath));
@@ -424,11 +424,11 @@ TEST(TaskEditor, ProcessCheckFileOperationsAndTheirPickers) {
   e.Click(C::WhenAbsentBrowse);
   EXPECT_EQ(e.view.Text(C::WhenAbsentPath), "C:\\start.exe");
 
-  e.editor.OnChosen(C::SystemOpList, 6);  // 删除文件
+  e.page.OnChosen(C::SystemOpList, 6);  // 删除文件
   e.Click(C::DeleteRecycle);
   EXPECT_TRUE(e.view.Checked(C::DeleteRecycle));
   EXPECT_FALSE(e.view.Checked(C::DeleteDirect));
-  EXPECT_EQ(e.editor.Draft().deleteMode, "1");
+  EXPECT_EQ(e.page.Draft().deleteMode, "1");
   e.dialogs.chosenFolder = "D:\\旧文件";
   e.Click(C::SourceFolderButton);
   EXPECT_EQ(e.view.Text(C::SourceBox), "D:\\旧文件");
@@ -458,21 +458,21 @@ TEST(TaskEditor, DropsOnThePathSourceAndDestinationBoxes) {
   e.fs.Put("D:\\Docs\\report.txt", "x");
   e.fs.AddDirectory("D:\\Docs");
   e.links.targets["C:\\Users\\me\\Desktop\\Editor.lnk"] = "C:\\Tools\\editor.exe";
-  e.editor.OnDrop(C::PathBox, {"C:\\Users\\me\\Desktop\\Editor.lnk", "D:\\Docs\\report.txt"});
+  e.page.OnDrop(C::PathBox, {"C:\\Users\\me\\Desktop\\Editor.lnk", "D:\\Docs\\report.txt"});
   EXPECT_EQ(e.view.Text(C::PathBox), "C:\\Tools\\editor.exe");
   EXPECT_EQ(e.view.Text(C::NameBox), "Editor");
   EXPECT_EQ(e.view.pathIcon, "C:\\Tools\\editor.exe");
-  e.editor.OnDrop(C::PathBox, {"C:\\Users\\me\\Desktop\\Capital.LNK"});  // taken as an ordinary file
+  e.page.OnDrop(C::PathBox, {"C:\\Users\\me\\Desktop\\Capital.LNK"});  // taken as an ordinary file
   EXPECT_EQ(e.view.Text(C::PathBox), "C:\\Users\\me\\Desktop\\Capital.LNK");
   EXPECT_EQ(e.view.Text(C::NameBox), "Capital");
-  e.editor.OnDrop(C::PathBox, {});
+  e.page.OnDrop(C::PathBox, {});
   EXPECT_EQ(e.view.Text(C::PathBox), "C:\\Users\\me\\Desktop\\Capital.LNK");
 
-  e.editor.OnDrop(C::SourceBox, {"D:\\Docs\\report.txt"});
+  e.page.OnDrop(C::SourceBox, {"D:\\Docs\\report.txt"});
   EXPECT_EQ(e.view.Text(C::SourceBox), "D:\\Docs\\report.txt");
-  e.editor.OnDrop(C::DestinationBox, {"D:\\Docs\\report.txt"});
+  e.page.OnDrop(C::DestinationBox, {"D:\\Docs\\report.txt"});
   EXPECT_EQ(e.view.Text(C::DestinationBox), "D:\\Docs\\");
-  e.editor.OnDrop(C::DestinationBox, {"D:\\Docs"});
+  e.page.OnDrop(C::DestinationBox, {"D:\\Docs"});
   EXPECT_EQ(e.view.Text(C::DestinationBox), "D:\\Docs");
 }
 
@@ -501,7 +501,7 @@ TEST(TaskEditor, AddAndWebAddressFillThePathBox) {
   EXPECT_EQ(e.view.Text(C::PathBox), "http://example.com/");
   EXPECT_TRUE(e.view.Shows(C::NewWindowBox));
   e.Click(C::NewWindowBox);
-  EXPECT_EQ(e.editor.Draft().newWindowMark, "1");
+  EXPECT_EQ(e.page.Draft().newWindowMark, "1");
   e.Click(C::IntervalButton);
   e.Type(C::NameBox, "示例");
   e.Click(C::SaveButton);
@@ -541,7 +541,7 @@ TEST(TaskEditor, ValidationMessagesComeInOrderAndNothingIsWritten) {
   Editor bad;
   bad.Type(C::PathBox, "x");
   bad.Type(C::TimeBox, "25:00");
-  bad.editor.OnTimeBoxClick(0);
+  bad.page.OnTimeBoxClick(0);
   bad.Click(C::SaveButton);
   bad.Hold(C::SpinUp, 50);
   EXPECT_EQ(bad.view.Text(C::TimeBox), "08:30");
@@ -594,8 +594,8 @@ TEST(TaskEditor, TheListPageSwitchesDeletesAndRefreshes) {
   EXPECT_TRUE(e.view.Shows(C::TaskList));
 
   // Unticking task 1 removes its r and it no longer runs; ticking 3 adds it.
-  e.editor.OnRowChecked(1, false);
-  e.editor.OnRowChecked(3, true);
+  e.list.OnRowChecked(1, false);
+  e.list.OnRowChecked(3, true);
   EXPECT_FALSE(e.HasJh("1r"));
   EXPECT_EQ(e.Jh("3r"), "1");
   e.RunFor(95);  // the reload, then 08:30 and 08:31

@@ -10,13 +10,10 @@
 #include "platform/win32/shell_icon.h"
 #include "tests/support/win_support.h"
 
-namespace pelvane_test {
+namespace pelvane::win32 {
 namespace {
 
-using pelvane::win32::CellPictures;
-using pelvane::win32::IconWidth;
-using pelvane::win32::LoadShellIcon;
-using pelvane::win32::UniqueIcon;
+using namespace pelvane_test;
 
 // The icon drawn at the large icon size on a background of one colour.
 std::vector<DWORD> Drawn(HICON icon, COLORREF background) {
@@ -124,4 +121,4 @@ TEST(CellPictures, AreTheShellsPicturesOneHandlePerPicture) {
 }
 
 }  // namespace
-}  // namespace pelvane_test
+}  // namespace pelvane::win32

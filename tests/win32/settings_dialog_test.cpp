@@ -216,7 +216,7 @@ TEST(SettingsWindow, GroupFrameWithRealInputAndMessageBoxes) {
 TEST(SettingsWindow, IconFrameSavesWithEnterAndEachFrameClosesWithItsKeys) {
   WindowRig rig("[TOLV]\r\nts=0\r\n[统计]\r\nb=1\r\n[组名]\r\n1=G\r\n[G]\r\n1=C:\\a.exe\r\n1m=甲\r\n");
   rig.panel.RefillGroupList();
-  rig.panel.OnPointerOverCell(3);
+  rig.navigation.OnPointerOverCell(3);
   rig.panel.OnPressCell(3, launcher::MouseButton::Right, false);
   DriveWhile([&] { rig.dialog.OpenIconProperties(); },
              [&] {

@@ -159,9 +159,9 @@ TEST(TrayIcon, AddedRemovedBackAfterTheShellRestartsAndItsMenu) {
   FakeTaskEditor editor(&log);
   FakeProgramExit exit(&log);
   win32::TrayIcon icon;
-  PanelTray tray({settings, flags, process, dialogs, homePage, icon}, {placement, exit});
-  tray.SetTaskEditor(editor);
-  icon.Attach(panel.Handle(), &tray);
+  PanelTray tray({settings, flags, process, dialogs, homePage, icon}, placement);
+  TrayIconEvents events({tray, editor, exit, flags, icon, process});
+  icon.Attach(panel.Handle(), &events);
   panel.AddFilter(&icon);
 
   EXPECT_FALSE(IconThere(panel.Handle()));

@@ -79,6 +79,7 @@ struct EditorWindowRig {
   TaskEditorPresenter editor{TaskEditorServices{settings, records, scheduler, picker, homePage, clock, timers, dialogs,
                                                 player, systemFiles, links, shell, env},
                              TaskEditorOwners{placement, exit}, window};
+  TaskEditorPage& page = editor.EditorPage();
 };
 
 // The user's side of the editor.
@@ -304,7 +305,7 @@ TEST(TaskEditorWindow, AWebAddressComesFromThePromptAndCancellingChangesNothing)
   EXPECT_EQ(path, L"http://example.com/页面");
   EXPECT_TRUE(newWindowShown);
   EXPECT_EQ(pathAfterCancel, path);
-  EXPECT_TRUE(rig.editor.Draft().webAddressEntered);
+  EXPECT_TRUE(rig.page.Draft().webAddressEntered);
 }
 
 TEST(TaskEditorWindow, DroppedShortcutsFilesAndFoldersFillTheirBoxes) {
@@ -315,7 +316,7 @@ TEST(TaskEditorWindow, DroppedShortcutsFilesAndFoldersFillTheirBoxes) {
   ASSERT_TRUE(SaveShortcut(folder / L"编辑器.lnk", folder / L"工具.exe"));
   HWND editor = rig.window.Handle();
   ShowWindow(editor, SW_SHOWNORMAL);
-  rig.editor.OnChosen(C::SystemOpList, 7);  // 复制文件 shows the source and destination boxes
+  rig.page.OnChosen(C::SystemOpList, 7);  // 复制文件 shows the source and destination boxes
   const auto centre = [&](C c) {
     RECT r;
     GetWindowRect(rig.window.ControlHandle(c), &r);

@@ -1,9 +1,9 @@
-// Adding icons by dropping files or text on the panel, or from the file dialog.
+#include "launcher/icon_adder.h"
+
 #include "core/numbers.h"
 #include "core/path_names.h"
-#include "launcher/icon_records.h"
+#include "core/z_order_guard.h"
 #include "launcher/launcher_keys.h"
-#include "launcher/launcher_panel.h"
 
 namespace pelvane::launcher {
 namespace {
@@ -14,7 +14,7 @@ constexpr int kMaxShortcutDepth = 8;
 
 }  // namespace
 
-void LauncherPanel::OnDrop(const std::string& text, const std::vector<std::string>& files) {
+void IconAdder::OnDrop(const std::string& text, const std::vector<std::string>& files) {
   if (!text.empty()) {
     state_.dropQueue = {text};
     AddDroppedText(text);
@@ -26,9 +26,9 @@ void LauncherPanel::OnDrop(const std::string& text, const std::vector<std::strin
   state_.dropQueue.clear();
 }
 
-void LauncherPanel::AddPath(const std::string& path) { AddPathResolving(path, 0); }
+void IconAdder::AddPath(const std::string& path) { AddPathResolving(path, 0); }
 
-void LauncherPanel::AddPathResolving(const std::string& path, int depth) {
+void IconAdder::AddPathResolving(const std::string& path, int depth) {
   if (path.empty() || depth > kMaxShortcutDepth) return;
   const std::string extension = FileExtension(path);
   if (extension == kShortcutExtension) {
@@ -50,14 +50,15 @@ void LauncherPanel::AddPathResolving(const std::string& path, int depth) {
   PlaceInCell(path, !state_.captionOverride.empty() ? state_.captionOverride : DefaultCaption(path, s_.fs));
 }
 
-std::optional<int> LauncherPanel::PlaceInCell(const std::string& path, const std::string& caption,
-                                              const IconRecordEdit& then) {
+std::optional<int> IconAdder::PlaceInCell(const std::string& path, const std::string& caption,
+                                          const IconRecordEdit& then) {
   const int cell = state_.hoveredCell, slot = state_.hoveredSlot;
   if (cell < 1 || cell > kCellCount || slot < 1 || slot > kSlotCount) return std::nullopt;
   std::optional<int> stored;
   bool place = true;
-  if (!PathIn(slot).empty()) {
-    o_.placement.DropTopMost();
+  ZOrderGuard zOrder(placement_, ZOrderGuard::DropLater{});
+  if (!navigation_.PathIn(slot).empty()) {
+    zOrder.DropTopMost();
     place = s_.dialogs.AskYesNo(
         std::string(kReplaceQuestionStart) + state_.cellCaptions[cell - 1] + std::string(kReplaceQuestionEnd),
         std::string(kQuestionTitle));
@@ -71,14 +72,13 @@ std::optional<int> LauncherPanel::PlaceInCell(const std::string& path, const std
                     {FieldEdit::Set(path), FieldEdit::Set(caption), FieldEdit::Remove(), FieldEdit::Remove()});
     RecountGroup(s_.settings, state_.currentGroupName);
     WriteIconRecord(s_.settings, state_.currentGroupName, slot, then);
-    UpdateHelpLine();
+    navigation_.UpdateHelpLine();
     stored = slot;
   }
-  o_.placement.RefreshZOrder();
   return stored;
 }
 
-void LauncherPanel::AddDroppedText(const std::string& text) {
+void IconAdder::AddDroppedText(const std::string& text) {
   int cell = 0;
   for (int c = 1; c <= kCellCount && cell == 0; ++c) {
     if (state_.cellCaptions[c - 1].empty() && !view_.CellShowsPicture(c)) cell = c;
@@ -97,8 +97,8 @@ void LauncherPanel::AddDroppedText(const std::string& text) {
                        FieldEdit::Set(std::string(kWebMarkSet))});
       RecountGroup(s_.settings, state_.currentGroupName);
     }
-    UpdateHelpLine();
-    JumpToNewPage();
+    navigation_.UpdateHelpLine();
+    navigation_.JumpToNewPage();
   }
   state_.dropQueue.clear();
 }

@@ -159,6 +159,7 @@ void GroupManager::OnDelete() {
   if (!selected_) return;
   const GroupEntry group = *selected_;
   if (!s_.dialogs.AskYesNo("是否删除 " + group.name, std::string(kDeleteGroupTitle))) return;
+  backups_.BeforeRemoving();
   DeleteGroup(s_.settings, group.number);
   panel_.RefreshGroupButtons();
   FillList();
@@ -171,6 +172,7 @@ void GroupManager::OnDelete() {
 void GroupManager::OnDeleteRecords() {
   if (!selected_) return;
   if (s_.dialogs.AskYesNo("是否删除 " + selected_->name + " 组所有记录图标", std::string(kQuestionTitle))) {
+    backups_.BeforeRemoving();
     RemoveGroupRecords(s_.settings, selected_->name);
     ShowSummary();
   }
@@ -180,6 +182,7 @@ void GroupManager::OnDeleteRecords() {
 void GroupManager::OnDeleteBroken() {
   if (!selected_) return;
   if (!s_.dialogs.AskYesNo("是否删除 " + selected_->name + " 组错误记录图标", std::string(kQuestionTitle))) return;
+  backups_.BeforeRemoving();
   RemoveBrokenRecords(s_.settings, s_.fs, selected_->name);
   ShowSummary();
 }

@@ -730,6 +730,7 @@ void TaskEditorPresenter::DeleteSelected() {
   const auto number = view_.SelectedRow();
   if (!number || *number < 1 || *number > kSlotCount) return;
   if (!s_.dialogs.AskYesNo("是否删除 序号" + DecimalText(*number), std::string(kQuestionTitle))) return;
+  o_.backups.BeforeRemoving();
   s_.records.current = *number;
   s_.records.Delete();
   List();

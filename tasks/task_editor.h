@@ -99,6 +99,8 @@ struct TaskEditorOwners {
   Tray& tray;
   // Closing the editor ends the program.
   ProgramExit& exit;
+  // Copies the file before a task is deleted.
+  Backups& backups;
 };
 
 class TaskEditorPresenter final : public TaskEditor {

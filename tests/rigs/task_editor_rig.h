@@ -44,10 +44,11 @@ struct TaskEditorRig : TaskWorld {
   FakePlacement placement{&log};
   FakeTray tray{&log};
   FakeProgramExit exit{&log};
+  FakeBackups backups{&log};
   FakeTaskEditorView view{&log};
   pelvane::TaskEditorPresenter editor{pelvane::TaskEditorServices{settings, records, scheduler, picker, homePage, clock,
                                                                   timers, dialogs, player, fs, links, shell, env},
-                                      pelvane::TaskEditorOwners{placement, tray, exit}, view};
+                                      pelvane::TaskEditorOwners{placement, tray, exit, backups}, view};
 };
 
 }  // namespace pelvane_test

@@ -76,10 +76,11 @@ struct EditorWindowRig {
   FakePlacement placement{&log};
   FakeTray tray{&log};
   FakeProgramExit exit{&log};
+  FakeBackups backups{&log};
   win32::TaskEditorWindow window{nullptr, dialogs};
   TaskEditorPresenter editor{TaskEditorServices{settings, records, scheduler, picker, homePage, clock, timers, dialogs,
                                                 player, systemFiles, links, shell, env},
-                             TaskEditorOwners{placement, tray, exit}, window};
+                             TaskEditorOwners{placement, tray, exit, backups}, window};
 };
 
 // The user's side of the editor.

@@ -15,7 +15,7 @@ struct Column {
   int width;  // twips
 };
 constexpr std::array<Column, 5> kColumns = {
-    {{"备份时间", 1500}, {"组", 450}, {"图标", 540}, {"热键", 540}, {"任务", 540}}};
+    {{"备份时间", 2100}, {"组", 780}, {"图标", 780}, {"热键", 780}, {"任务", 780}}};
 
 }  // namespace
 
@@ -25,7 +25,7 @@ void BackupsFrameWindow::Build() {
   Add(L"BUTTON", std::string(kBackupsCaption), WS_VISIBLE | BS_GROUPBOX, 60, 30, 5955, 3750);
   list_ = Add(WC_LISTVIEWW, "",
               WS_VISIBLE | WS_TABSTOP | WS_BORDER | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER,
-              240, 300, 3660, 2910, kBackupListId);
+              240, 300, 5580, 2400, kBackupListId);
   SendMessageW(list_, LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
   for (std::size_t i = 0; i < kColumns.size(); ++i) {
     const std::wstring caption = Widen(kColumns[i].caption);
@@ -36,7 +36,7 @@ void BackupsFrameWindow::Build() {
     column.iSubItem = static_cast<int>(i);
     SendMessageW(list_, LVM_INSERTCOLUMNW, i, reinterpret_cast<LPARAM>(&column));
   }
-  status_ = Add(L"STATIC", "", WS_VISIBLE | SS_LEFT, 240, 3300, 5640, 450, kBackupStatusId);
+  status_ = Add(L"STATIC", "", WS_VISIBLE | SS_LEFT, 240, 2790, 5580, 300, kBackupStatusId);
   struct Placed {
     int id;
     const char* caption;
@@ -45,13 +45,12 @@ void BackupsFrameWindow::Build() {
       {kRestoreId, "恢复"}, {kBackUpNowId, "立即备份"}, {kExportId, "导出…"},
       {kImportId, "导入…"}, {kBackupsCloseId, "关闭"},
   };
-  int y = 300;
+  // One row under the list.
+  int x = 240;
   for (const Placed& b : kButtons) {
-    // 关闭 stands apart at the foot of the list.
-    if (b.id == kBackupsCloseId) y = 2850;
-    HWND button = Add(L"BUTTON", b.caption, WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 4140, y, 1680, 360, b.id);
+    HWND button = Add(L"BUTTON", b.caption, WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, x, 3180, 1020, 390, b.id);
     if (b.id == kRestoreId) restore_ = button;
-    y += 405;
+    x += 1140;
   }
 }
 

@@ -13,6 +13,10 @@ constexpr char kCopiedFirst[] = "\r\n现在的设置会先备份。";
 
 void BackupsFrame::Open() {
   view_.SetCaption(std::string(kBackupsCaption));
+  Refresh();
+}
+
+void BackupsFrame::Refresh() {
   Fill();
   Select(entries_.empty() ? -1 : 0);
 }
@@ -60,8 +64,7 @@ void BackupsFrame::Replaced(ReplaceOutcome outcome) {
       break;
   }
   // The copy of the settings as they were is new in the list.
-  Fill();
-  Select(entries_.empty() ? -1 : 0);
+  Refresh();
 }
 
 void BackupsFrame::OnRestore() {
@@ -88,8 +91,7 @@ void BackupsFrame::OnBackUpNow() {
       Tell("备份未能写入 TOLV备份 文件夹。", platform::MessageIcon::Exclamation);
       break;
   }
-  Fill();
-  Select(entries_.empty() ? -1 : 0);
+  Refresh();
 }
 
 void BackupsFrame::OnExport() {

@@ -57,6 +57,8 @@ class BackupsFrame {
   void OnImport();
 
  private:
+  // The list anew, its newest copy selected.
+  void Refresh();
   void Fill();
   void Select(int index);
   void Tell(const std::string& text, platform::MessageIcon icon);

@@ -650,10 +650,22 @@ class BackupsE2e : public SettingsDialogE2e {
     DialogDriver d(WaitForSettings(L"后台设置"));
     EXPECT_NE(d.Dialog(), nullptr);
     if (!d.Dialog()) return d;
+    Sleep(300);  // the frame painted
     Screenshot(L"e2e-backups-properties-button");
     d.Click(d.Control(win32::kBackupsButtonId));
     EXPECT_TRUE(WaitFor([&] { return WindowText(d.Dialog()) == L"备份与恢复"; }, 5000));
     return d;
+  }
+  // 组管理IT, 删除组 of the first of the two groups, answered 是, and 关闭.
+  void DeleteFirstGroup(HWND panel) {
+    OpenGroups(panel);
+    DialogDriver groups(WaitForSettings(L"共有组 2个  常用 组共有 2 个记录"));
+    ASSERT_NE(groups.Dialog(), nullptr);
+    groups.Click(groups.Control(win32::kDeleteGroupId));
+    AnswerMessage(L"组删除");
+    ASSERT_TRUE(WaitFor([&] { return IniValue("统计", "b") == "1"; }, 3000));
+    groups.Click(groups.Control(win32::kGroupsCloseId));
+    ASSERT_TRUE(Closed(groups.Dialog()));
   }
   // Types a path into the file dialog with that title and takes it.
   void ChooseInFileDialog(const std::wstring& title, const std::wstring& path) {
@@ -713,15 +725,8 @@ TEST_F(BackupsE2e, ADeletedGroupComesBackFromTheListWithoutARestart) {
   ASSERT_NE(panel, nullptr);
   ASSERT_TRUE(WaitFor([&] { return Copies().size() == 3; }, 10000));
 
-  OpenGroups(panel);
-  DialogDriver groups(WaitForSettings(L"共有组 2个  常用 组共有 2 个记录"));
-  ASSERT_NE(groups.Dialog(), nullptr);
-  groups.Click(groups.Control(win32::kDeleteGroupId));
-  AnswerMessage(L"组删除");
-  ASSERT_TRUE(WaitFor([&] { return IniValue("统计", "b") == "1"; }, 3000));
+  DeleteFirstGroup(panel);
   EXPECT_EQ(IniValue("常用", "1"), "");
-  groups.Click(groups.Control(win32::kGroupsCloseId));
-  ASSERT_TRUE(Closed(groups.Dialog()));
   EXPECT_TRUE(CaptionBecomes(panel, "办公"));
 
   DialogDriver d = OpenBackups(panel);
@@ -800,14 +805,7 @@ TEST_F(BackupsE2e, CopiesThatCannotBeWrittenLeaveTheProgramWorking) {
   WriteIni(std::string(kBase) + kTwoGroups);
   HWND panel = Start("常用");
   ASSERT_NE(panel, nullptr);
-  OpenGroups(panel);
-  DialogDriver groups(WaitForSettings(L"共有组 2个  常用 组共有 2 个记录"));
-  ASSERT_NE(groups.Dialog(), nullptr);
-  groups.Click(groups.Control(win32::kDeleteGroupId));
-  AnswerMessage(L"组删除");
-  ASSERT_TRUE(WaitFor([&] { return IniValue("统计", "b") == "1"; }, 3000));
-  groups.Click(groups.Control(win32::kGroupsCloseId));
-  ASSERT_TRUE(Closed(groups.Dialog()));
+  DeleteFirstGroup(panel);
 
   DialogDriver d = OpenBackups(panel);
   ASSERT_NE(d.Dialog(), nullptr);

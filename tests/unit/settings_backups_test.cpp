@@ -422,6 +422,19 @@ TEST(BackupsFrame, RestoreBringsADeletedGroupBackWithoutARestart) {
   EXPECT_EQ(rig.backupsView.rows[0], (BackupRow{"2026-12-17 09:31", "1", "1", "2", "2"}));
 }
 
+TEST(BackupsFrame, ThePropertiesFrameTurnsTheOpenDialogToIt) {
+  SettingsDialogRig rig(kFull);
+  rig.fs.Put(CopyPath("TOLV-2026-12-16-0800.INI"), kFullBytes);
+  rig.OpenProperties([&] {
+    rig.properties.OnBackupsClicked();
+    EXPECT_EQ(rig.window.frame, SettingsFrame::Backups);
+    EXPECT_EQ(rig.backupsView.rows.size(), 1u);
+  });
+  // One modal run, closed once.
+  EXPECT_EQ(rig.window.runs, 1);
+  EXPECT_EQ(CountPrefix(rig.log, "dialog closes"), 1u);
+}
+
 TEST(BackupsFrame, RestoreAnsweredNoOrNotBackedUpChangesNothing) {
   SettingsDialogRig rig(kFull);
   rig.fs.Put(CopyPath("TOLV-2026-12-16-0800.INI"), platform::Utf8ToCp936("[TOLV]\r\nyj=0\r\n"));

@@ -131,6 +131,12 @@ std::vector<std::pair<std::string, std::string>> IniStore::Entries(const std::st
   return doc ? doc->Entries(section) : std::vector<std::pair<std::string, std::string>>{};
 }
 
+std::optional<std::string> IniStore::Bytes(const std::string& file) {
+  const IniDocument* doc = Load(file);
+  if (!doc) return std::nullopt;
+  return doc->ToBytes();
+}
+
 void IniStore::BeginBatch(const std::string& file) {
   // The one look at the file, before the batch makes reads stop looking.
   if (!batches_.count(file)) {

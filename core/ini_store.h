@@ -74,6 +74,9 @@ class IniStore {
   bool Update(const std::string& file, const std::function<bool(IniDocument&)>& edit);
 
   std::vector<std::pair<std::string, std::string>> Entries(const std::string& file, std::string_view section);
+  // The whole content reads see now, as the file's bytes ("" for a file
+  // that does not exist); nothing when it exists but cannot be read.
+  std::optional<std::string> Bytes(const std::string& file);
 
   // Watched files: reads and writes serve the version last taken in and do
   // not look at the disk on their own; a change made by someone else is

@@ -92,6 +92,8 @@ class SettingsDialog {
   virtual void OpenHotkeys(const IconPrefill& pressedIcon) = 0;
   // For the icon last pressed on the panel.
   virtual void OpenIconProperties() = 0;
+  // 备份与恢复; when the dialog is open already, it turns to that frame.
+  virtual void OpenBackups() = 0;
   // Closes the dialog as its own close does; nothing when it is not open.
   virtual void Close() = 0;
 };
@@ -145,6 +147,17 @@ class ProgramExit {
   virtual ~ProgramExit() = default;
   // Never returns on the real system.
   virtual void Exit() = 0;
+};
+
+// The copies of the settings file kept beside the program, for undoing a
+// mistake from the list of backups.
+class Backups {
+ public:
+  virtual ~Backups() = default;
+  // Before an action that removes much at once (a group or its records, a
+  // hotkey, a task): a copy of the file as it is, unless the newest copy
+  // already is one. Never stops the action.
+  virtual void BeforeRemoving() = 0;
 };
 
 // The single-instance marker file, held open while the program runs.

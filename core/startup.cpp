@@ -32,6 +32,10 @@ bool Startup::Run(platform::WindowId panel, const StartupParts& parts) {
   p_.emplace(parts);
   const StartupParts& p = *p_;
 
+  // A damaged or emptied file is offered its newest copy before anything
+  // reads it, the single-instance setting included.
+  trace::Mark("damaged settings");
+  p.backups.RecoverDamagedFile();
   trace::Mark("instance check");
   // Only one instance, when the user asked for it.
   if (GeneralSettings(ini).SingleInstance() && AnotherInstanceRuns(panel)) {
@@ -107,6 +111,9 @@ void Startup::RunAfterFirstPaint() {
   // From now on a change someone else makes to the file is followed.
   trace::Mark("settings watcher");
   s_.watcher.Start();
+  // After the visits wrote their flags, so the copy is the file as it stays.
+  trace::Mark("backups");
+  p.backups.StartAutomaticBackups();
   trace::Mark("start-up after the first paint done");
   // The wait before the minute clock no longer holds the program up.
   minuteClockDelay_ = s_.timers.StartOnce(kMinuteClockDelayMs, [this] {

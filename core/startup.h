@@ -67,6 +67,16 @@ class SchedulerStartup {
   virtual void StartMinuteClock() = 0;
 };
 
+// The copies of the settings file. Start-up asks about a damaged file
+// before anything reads it, and starts the automatic copies once the panel
+// has been painted.
+class BackupsStartup {
+ public:
+  virtual ~BackupsStartup() = default;
+  virtual void RecoverDamagedFile() = 0;
+  virtual void StartAutomaticBackups() = 0;
+};
+
 struct StartupServices {
   Settings& settings;
   platform::FileSystem& fs;
@@ -91,6 +101,7 @@ struct StartupParts {
   HotkeyStartup& hotkeys;
   SchedulerStartup& scheduler;
   TaskWindowsStartup& taskWindows;
+  BackupsStartup& backups;
 };
 
 // The wait between the last step of start-up and the minute clock.

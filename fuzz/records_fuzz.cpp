@@ -1,11 +1,16 @@
 // The task and hotkey records over a fuzzed TOLV.INI: the hotkey pass
 // registers and every registered hotkey is pressed, the scheduler starts and
 // runs two minutes, and a record added to the file reads back as written.
+// The copies of the file: a fuzzed file is restored whole from a copy only
+// when it looks damaged, kept aside byte for byte, and never copied then.
 #include <string>
 
+#include "core/settings_backups.h"
 #include "core/slots.h"
 #include "fuzz/fuzz_check.h"
 #include "hotkeys/hotkey_dispatcher.h"
+#include "platform/codepage.h"
+#include "shell/settings_contents.h"
 #include "tests/rigs/hotkey_rig.h"
 #include "tests/rigs/task_world.h"
 
@@ -53,6 +58,36 @@ void Tasks(const std::string& file) {
   if (free > 0) FUZZ_CHECK(!world.records.InUse(free));
 }
 
+void CopiesOfTheFile(const std::string& file) {
+  static const std::string kCopy =
+      platform::Utf8ToCp936("[TOLV]\r\n[统计]\r\nb=1\r\n[组名]\r\n1=A\r\n[A]\r\n1=C:\\a.exe\r\n");
+  const std::string ini = "C:\\Pelvane\\TOLV.INI";
+  const std::string folder = JoinPath("C:\\Pelvane", kBackupFolderName);
+  pelvane_test::FakeFileSystem fs;
+  pelvane_test::FakeClock clock;
+  pelvane_test::FakeTimers timers;
+  pelvane_test::FakeDialogs dialogs;
+  dialogs.answers = {true};
+  IniStore store(fs);
+  Settings settings(store, ini);
+  RecordCounter counter;
+  SettingsBackups backups(BackupServices{settings, fs, clock, timers, dialogs, counter});
+  fs.Put(folder + "\\TOLV-2026-12-16-0800.INI", kCopy);
+  fs.Put(ini, file);
+  backups.RecoverDamagedFile();
+  const bool whole = JudgeBytes(file) == Damage::None && HasRecordSections(file);
+  const auto aside = fs.Get(ini + ".damaged-2026-12-17-0930");
+  if (whole) FUZZ_CHECK(fs.Get(ini) == file && !aside);
+  if (aside) FUZZ_CHECK(*aside == file && fs.Get(ini) == kCopy);
+  // The file as it is now is copied only when it is whole.
+  if (backups.BackUpNow() == BackupOutcome::Written) {
+    FUZZ_CHECK(JudgeBytes(*fs.Get(ini)) == Damage::None);
+  }
+  for (const BackupEntry& entry : backups.List()) {
+    FUZZ_CHECK(entry.contents.groups >= 0 && entry.contents.icons >= 0 && entry.contents.tasks >= 0);
+  }
+}
+
 }  // namespace
 }  // namespace pelvane
 
@@ -60,5 +95,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string file(reinterpret_cast<const char*>(data), size);
   pelvane::Hotkeys(file);
   pelvane::Tasks(file);
+  pelvane::CopiesOfTheFile(file);
   return 0;
 }

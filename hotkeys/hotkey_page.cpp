@@ -314,6 +314,7 @@ void HotkeyPage::OnDelete() {
           platform::kQuestionTitle)) {
     return;
   }
+  t_.backups.BeforeRemoving();
   const int before = store_.Count();
   t_.hotkeys.Release(k);
   store_.Delete(k);

@@ -99,6 +99,8 @@ struct HotkeyPageTargets {
   HotkeyDispatcher& hotkeys;
   ProcessPicker& picker;
   PanelPlacement& placement;
+  // Copies the file before a hotkey is deleted.
+  Backups& backups;
 };
 
 class HotkeyPage final : public HotkeyFrame {

@@ -160,6 +160,7 @@ void GroupManager::OnDelete() {
   if (!selected_) return;
   const GroupEntry group = *selected_;
   if (!s_.dialogs.AskYesNo("是否删除 " + group.name, std::string(kDeleteGroupTitle))) return;
+  backups_.BeforeRemoving();
   DeleteGroup(s_.settings, group.number);
   panel_.RefreshGroupButtons();
   FillList();
@@ -172,6 +173,7 @@ void GroupManager::OnDelete() {
 void GroupManager::OnDeleteRecords() {
   if (!selected_) return;
   if (s_.dialogs.AskYesNo("是否删除 " + selected_->name + " 组所有记录图标", std::string(kQuestionTitle))) {
+    backups_.BeforeRemoving();
     RemoveGroupRecords(s_.settings, selected_->name);
     ShowSummary();
   }
@@ -181,6 +183,7 @@ void GroupManager::OnDeleteRecords() {
 void GroupManager::OnDeleteBroken() {
   if (!selected_) return;
   if (!s_.dialogs.AskYesNo("是否删除 " + selected_->name + " 组错误记录图标", std::string(kQuestionTitle))) return;
+  backups_.BeforeRemoving();
   RemoveBrokenRecords(s_.settings, s_.fs, selected_->name);
   ShowSummary();
 }

@@ -66,8 +66,9 @@ struct GroupManagerServices {
 
 class GroupManager {
  public:
-  GroupManager(const GroupManagerServices& services, GroupFrameView& view, LauncherPanel& panel)
-      : s_(services), view_(view), panel_(panel) {}
+  // `backups` copies the file before a removal of many records.
+  GroupManager(const GroupManagerServices& services, GroupFrameView& view, LauncherPanel& panel, Backups& backups)
+      : s_(services), view_(view), panel_(panel), backups_(backups) {}
   ~GroupManager();
   GroupManager(const GroupManager&) = delete;
   GroupManager& operator=(const GroupManager&) = delete;
@@ -101,6 +102,7 @@ class GroupManager {
   GroupManagerServices s_;
   GroupFrameView& view_;
   LauncherPanel& panel_;
+  Backups& backups_;
   // The groups the list shows, in its order.
   std::vector<GroupEntry> lines_;
   std::optional<GroupEntry> selected_;

@@ -27,6 +27,16 @@ struct OpenFileRequest {
   bool operator==(const OpenFileRequest&) const = default;
 };
 
+struct SaveFileRequest {
+  std::string title;
+  std::string filterName, pattern = "*.*";
+  // The name the dialog offers, and the extension added to a name typed
+  // without one ("INI").
+  std::string suggestedName, extension;
+  std::string initialFolder;  // "": the system's choice
+  bool operator==(const SaveFileRequest&) const = default;
+};
+
 class Dialogs {
  public:
   virtual ~Dialogs() = default;
@@ -36,6 +46,9 @@ class Dialogs {
   virtual void ShowMessage(const std::string& text, const std::string& title, MessageIcon icon) = 0;
   // The system's open-file dialog for an existing file; "" when cancelled.
   virtual std::string OpenFile(const OpenFileRequest& request) = 0;
+  // The system's save-file dialog, which asks before it lets the user pick
+  // a file that exists; the path chosen, "" when cancelled.
+  virtual std::string SaveFile(const SaveFileRequest& request) = 0;
   // An input box with a prompt, a title, a text to start with and OK and
   // Cancel: the text when OK was chosen, nothing when it was cancelled.
   virtual std::optional<std::string> InputText(const std::string& prompt, const std::string& title,

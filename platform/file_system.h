@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pelvane::platform {
 
@@ -44,6 +45,14 @@ class FileSystem {
 
   virtual bool FileExists(const std::string& path) = 0;       // a plain file
   virtual bool DirectoryExists(const std::string& path) = 0;  // a folder
+
+  // The names of the plain files in a folder, its subfolders left out, in
+  // no particular order; none when the folder cannot be read.
+  virtual std::vector<std::string> ListFiles(const std::string& folder) = 0;
+  // Makes a folder whose parent exists. True when it exists afterwards.
+  virtual bool MakeFolder(const std::string& path) = 0;
+  // Deletes a plain file. True when it is gone.
+  virtual bool RemoveFile(const std::string& path) = 0;
 };
 
 }  // namespace pelvane::platform

@@ -123,6 +123,8 @@ class PropertiesFrame {
   // The dialog closes.
   void OnDialogClose();
   const PropertiesDraft& Draft() const { return draft_; }
+  // The dialog the 备份与恢复 button turns to that frame.
+  void AttachDialog(SettingsDialog& dialog) { dialog_ = &dialog; }
 
   // From the view.
   void OnBoxClicked(OptionBox box);
@@ -137,6 +139,9 @@ class PropertiesFrame {
   void OnColourApply();
   void OnOpacityBarMoved(int level);
   void OnOpacityApply();
+  void OnBackupsClicked() {
+    if (dialog_) dialog_->OpenBackups();
+  }
 
  private:
   void Reset();
@@ -160,6 +165,7 @@ class PropertiesFrame {
   Appearance& appearance_;
   PropertiesDraft draft_;
   platform::Timers::Id stepTimer_ = 0;
+  SettingsDialog* dialog_ = nullptr;
 };
 
 }  // namespace pelvane

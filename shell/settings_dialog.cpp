@@ -46,6 +46,18 @@ void SettingsDialogOwner::OpenIconProperties() {
   Show(SettingsFrame::IconProperties);
 }
 
+void SettingsDialogOwner::OpenBackups() {
+  // From the properties frame the open dialog turns to this frame.
+  if (p_.window.IsOpen()) {
+    p_.backups.Open();
+    p_.window.ShowFrame(SettingsFrame::Backups);
+    return;
+  }
+  Load();
+  p_.backups.Open();
+  Show(SettingsFrame::Backups);
+}
+
 void SettingsDialogOwner::Close() {
   if (!p_.window.IsOpen()) return;
   // Pointing at the group button last pointed at switches again.

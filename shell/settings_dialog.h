@@ -1,5 +1,5 @@
 // The settings dialog: one modal window over the panel with a frame per
-// purpose (属性设置, 组管理, 热键设置, the icon properties). Each opening loads
+// purpose (属性设置, 组管理, 热键设置, the icon properties, 备份与恢复). Each opening loads
 // the dialog anew: the properties frame's controls take the file's values,
 // whichever frame is shown. Closing, by whatever way, does the same steps.
 #pragma once
@@ -10,11 +10,12 @@
 #include "launcher/launcher_panel.h"
 #include "platform/process.h"
 #include "platform/timers.h"
+#include "shell/backups_frame.h"
 #include "shell/properties_frame.h"
 
 namespace pelvane {
 
-enum class SettingsFrame { Properties, Groups, Hotkeys, IconProperties };
+enum class SettingsFrame { Properties, Groups, Hotkeys, IconProperties, Backups };
 
 // The z-order is refreshed this long after the dialog closed.
 inline constexpr int kZOrderAfterCloseMs = 100;
@@ -37,6 +38,7 @@ struct SettingsDialogParts {
   launcher::GroupManager& groups;
   launcher::IconProperties& icons;
   HotkeyFrame& hotkeys;
+  BackupsFrame& backups;
   launcher::LauncherPanel& launcher;
   PanelPlacement& placement;
   platform::Timers& timers;
@@ -48,6 +50,7 @@ class SettingsDialogOwner final : public SettingsDialog {
   explicit SettingsDialogOwner(const SettingsDialogParts& parts) : p_(parts) {
     p_.icons.AttachDialog(*this);
     p_.hotkeys.AttachDialog(*this);
+    p_.properties.AttachDialog(*this);
   }
   ~SettingsDialogOwner() override;
   SettingsDialogOwner(const SettingsDialogOwner&) = delete;
@@ -57,6 +60,7 @@ class SettingsDialogOwner final : public SettingsDialog {
   void OpenGroupManagement() override;
   void OpenHotkeys(const IconPrefill& pressedIcon) override;
   void OpenIconProperties() override;
+  void OpenBackups() override;
   // The close steps, then the window goes; nothing when it is not open.
   void Close() override;
 

@@ -18,7 +18,7 @@ TaskEditorPresenter::TaskEditorPresenter(const TaskEditorServices& services, con
     : s_(services),
       o_(owners),
       view_(view),
-      list_({services.records, services.scheduler, services.dialogs}, view),
+      list_({services.records, services.scheduler, services.dialogs, owners.backups}, view),
       page_({services.records, services.scheduler, services.picker, services.clock, services.timers, services.dialogs,
              services.player, services.fs, services.links, services.env},
             view, owners.placement, list_) {}

@@ -50,6 +50,8 @@ struct TaskEditorOwners {
   PanelPlacement& placement;
   // Closing the editor ends the program.
   ProgramExit& exit;
+  // Copies the file before a task is deleted.
+  Backups& backups;
 };
 
 class TaskEditorPresenter final : public TaskEditor {

@@ -31,6 +31,7 @@ void TaskListPage::DeleteSelected() {
   const auto number = view_.SelectedRow();
   if (!number || *number < 1 || *number > kSlotCount) return;
   if (!s_.dialogs.AskYesNo("是否删除 序号" + DecimalText(*number), std::string(platform::kQuestionTitle))) return;
+  s_.backups.BeforeRemoving();
   s_.records.current = *number;
   s_.records.Delete();
   Show();

@@ -3,6 +3,7 @@
 // the editor page.
 #pragma once
 
+#include "core/owners.h"
 #include "platform/dialogs.h"
 #include "tasks/scheduler.h"
 #include "tasks/task_editor_view.h"
@@ -14,6 +15,7 @@ struct TaskListServices {
   TaskRecords& records;
   Scheduler& scheduler;        // takes every change without a restart
   platform::Dialogs& dialogs;  // the delete question
+  Backups& backups;            // a copy of the file before a task is deleted
 };
 
 class TaskListPage {

@@ -47,6 +47,9 @@ class CountingFileSystem : public pelvane::platform::FileSystem {
   }
   bool FileExists(const std::string& path) override { return system_.FileExists(path); }
   bool DirectoryExists(const std::string& path) override { return system_.DirectoryExists(path); }
+  std::vector<std::string> ListFiles(const std::string& folder) override { return system_.ListFiles(folder); }
+  bool MakeFolder(const std::string& path) override { return system_.MakeFolder(path); }
+  bool RemoveFile(const std::string& path) override { return system_.RemoveFile(path); }
   int replacements = 0;
 
  private:

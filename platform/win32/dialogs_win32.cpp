@@ -3,6 +3,9 @@
 #include <commdlg.h>
 #include <shlobj.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "platform/win32/input_box.h"
 #include "platform/win32/wide.h"
 
@@ -25,26 +28,52 @@ void Dialogs::ShowMessage(const std::string& text, const std::string& title, pla
   MessageBoxW(Owner(), Widen(text).c_str(), Widen(title).c_str(), MB_OK | style);
 }
 
-std::string Dialogs::OpenFile(const platform::OpenFileRequest& request) {
-  // One filter entry.
-  std::wstring filter = Widen(request.filterName);
-  filter.push_back(L'\0');
-  filter += Widen(request.pattern);
-  filter.push_back(L'\0');
-  const std::wstring caption = Widen(request.title);
-  const std::wstring folder = Widen(request.initialFolder);
+namespace {
+
+// The texts an open or save dialog points at, kept alive while it runs.
+struct FileDialogTexts {
+  FileDialogTexts(const std::string& title, const std::string& filterName, const std::string& pattern,
+                  const std::string& initialFolder)
+      : caption(Widen(title)), folder(Widen(initialFolder)) {
+    // One filter entry.
+    filter = Widen(filterName);
+    filter.push_back(L'\0');
+    filter += Widen(pattern);
+    filter.push_back(L'\0');
+  }
+  void Fill(OPENFILENAMEW& ofn, HWND owner) {
+    ofn.lStructSize = sizeof ofn;
+    ofn.hwndOwner = owner;
+    ofn.hInstance = GetModuleHandleW(nullptr);
+    ofn.lpstrFilter = filter.c_str();
+    ofn.lpstrFile = file;
+    ofn.nMaxFile = std::size(file);
+    ofn.lpstrTitle = caption.c_str();
+    ofn.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
+  }
+  std::wstring caption, folder, filter;
   wchar_t file[MAX_PATH * 2] = {};
+};
+
+}  // namespace
+
+std::string Dialogs::OpenFile(const platform::OpenFileRequest& request) {
+  FileDialogTexts texts(request.title, request.filterName, request.pattern, request.initialFolder);
   OPENFILENAMEW ofn{};
-  ofn.lStructSize = sizeof ofn;
-  ofn.hwndOwner = request.owner ? reinterpret_cast<HWND>(request.owner) : Owner();
-  ofn.hInstance = GetModuleHandleW(nullptr);
-  ofn.lpstrFilter = filter.c_str();
-  ofn.lpstrFile = file;
-  ofn.nMaxFile = MAX_PATH * 2;
-  ofn.lpstrTitle = caption.c_str();
-  ofn.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
+  texts.Fill(ofn, request.owner ? reinterpret_cast<HWND>(request.owner) : Owner());
   ofn.Flags = OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST;
-  return GetOpenFileNameW(&ofn) ? Narrow(file) : "";
+  return GetOpenFileNameW(&ofn) ? Narrow(texts.file) : "";
+}
+
+std::string Dialogs::SaveFile(const platform::SaveFileRequest& request) {
+  FileDialogTexts texts(request.title, request.filterName, request.pattern, request.initialFolder);
+  const std::wstring suggested = Widen(request.suggestedName), extension = Widen(request.extension);
+  if (suggested.size() < std::size(texts.file)) std::copy(suggested.begin(), suggested.end(), texts.file);
+  OPENFILENAMEW ofn{};
+  texts.Fill(ofn, Owner());
+  ofn.lpstrDefExt = extension.empty() ? nullptr : extension.c_str();
+  ofn.Flags = OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_OVERWRITEPROMPT | OFN_NOREADONLYRETURN;
+  return GetSaveFileNameW(&ofn) ? Narrow(texts.file) : "";
 }
 
 std::optional<std::string> Dialogs::InputText(const std::string& prompt, const std::string& title,

@@ -15,6 +15,7 @@ class Dialogs final : public platform::Dialogs {
   bool AskYesNo(const std::string& text, const std::string& title) override;
   void ShowMessage(const std::string& text, const std::string& title, platform::MessageIcon icon) override;
   std::string OpenFile(const platform::OpenFileRequest& request) override;
+  std::string SaveFile(const platform::SaveFileRequest& request) override;
   std::optional<std::string> InputText(const std::string& prompt, const std::string& title,
                                        const std::string& defaultText) override;
   std::string ChooseFolder() override;

@@ -153,4 +153,24 @@ bool FileSystem::DirectoryExists(const std::string& path) {
   return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY);
 }
 
+std::vector<std::string> FileSystem::ListFiles(const std::string& folder) {
+  std::vector<std::string> names;
+  WIN32_FIND_DATAW found{};
+  HANDLE find = FindFirstFileW((Widen(folder) + L"\\*").c_str(), &found);
+  if (find == INVALID_HANDLE_VALUE) return names;
+  do {
+    if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) names.push_back(Narrow(found.cFileName));
+  } while (FindNextFileW(find, &found));
+  FindClose(find);
+  return names;
+}
+
+bool FileSystem::MakeFolder(const std::string& path) {
+  return CreateDirectoryW(Widen(path).c_str(), nullptr) || DirectoryExists(path);
+}
+
+bool FileSystem::RemoveFile(const std::string& path) {
+  return DeleteFileW(Widen(path).c_str()) || GetFileAttributesW(Widen(path).c_str()) == INVALID_FILE_ATTRIBUTES;
+}
+
 }  // namespace pelvane::win32

@@ -24,6 +24,9 @@ class FileSystem final : public platform::FileSystem {
   bool OverwriteInPlace(const std::string& path, std::string_view bytes) override;
   bool FileExists(const std::string& path) override;
   bool DirectoryExists(const std::string& path) override;
+  std::vector<std::string> ListFiles(const std::string& folder) override;
+  bool MakeFolder(const std::string& path) override;
+  bool RemoveFile(const std::string& path) override;
 
   // The temporary file this process writes beside `path`. Its name carries
   // the process id, so two instances writing the same file never share one.

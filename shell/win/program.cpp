@@ -11,8 +11,9 @@ Program::Program()
       settings_(store_, SettingsPathFor(env_.ExeFolder())),
       watcher_(store_, fs_, timers_, settings_.SettingsPath()),
       homePage_(settings_, shell_, registry_, clock_),
-      startup_(StartupServices{settings_, fs_, env_, windowManager_, process_, homePage_, runFlags_, timers_,
-                               watcher_}),
+      startup_(
+          StartupServices{settings_, fs_, env_, windowManager_, process_, homePage_, runFlags_, timers_, watcher_}),
+      backups_(BackupServices{settings_, fs_, clock_, timers_, dialogs_, recordCounter_}),
       panel_(startup_),
       dropTarget_(launcherView_, launcher_),
       placement_(PlacementServices{settings_, timers_, process_, desktop_, windowManager_, panel_}),
@@ -22,18 +23,20 @@ Program::Program()
       taskEditorWindow_(nullptr, editorDialogs_),
       taskEditor_(TaskEditorServices{settings_, taskRecords_, scheduler_, processPicker_, homePage_, clock_, timers_,
                                      editorDialogs_, player_, fs_, links_, shell_, env_},
-                  TaskEditorOwners{placement_, startup_}, taskEditorWindow_),
+                  TaskEditorOwners{placement_, startup_, backups_}, taskEditorWindow_),
       trayEvents_(TrayIconEventParts{tray_, taskEditor_, startup_, runFlags_, trayIcon_, process_}),
       resize_(ResizeParts{settings_, runFlags_, process_, tray_, placement_, taskEditor_, appearance_}),
       runState_(settings_, panel_, tray_, placement_, startup_),
       optionNotices_(settings_, OptionOwners{appearance_, placement_, tray_, taskEditor_, runFlags_}),
       properties_(PropertiesServices{settings_, timers_, dialogs_, process_}, propertiesView_, appearance_),
-      groups_(launcher::GroupManagerServices{settings_, fs_, dialogs_, timers_, process_}, groupView_, launcher_),
+      groups_(launcher::GroupManagerServices{settings_, fs_, dialogs_, timers_, process_}, groupView_, launcher_,
+              backups_),
       icons_(launcher::IconPropertiesServices{settings_, fs_, dialogs_, process_}, iconView_, launcher_, placement_),
       hotkeyPage_(HotkeyPageServices{settings_, fs_, dialogs_, timers_}, hotkeyView_,
-                  HotkeyPageTargets{hotkeys_, processPicker_, placement_}),
-      settingsDialog_(SettingsDialogParts{settingsWindow_, properties_, groups_, icons_, hotkeyPage_, launcher_,
-                                          placement_, timers_, process_}),
+                  HotkeyPageTargets{hotkeys_, processPicker_, placement_, backups_}),
+      backupsFrame_(BackupsFrameServices{backups_, dialogs_, clock_}, backupsView_),
+      settingsDialog_(SettingsDialogParts{settingsWindow_, properties_, groups_, icons_, hotkeyPage_, backupsFrame_,
+                                          launcher_, placement_, timers_, process_}),
       hotkeys_(HotkeyServices{settings_, timers_, globalHotkeys_, input_, desktop_, windowManager_, shell_, fs_,
                               processes_, runFlags_},
                HotkeyOwners{panel_, settingsDialog_, taskEditor_, startup_}),
@@ -84,13 +87,15 @@ bool Program::Start() {
   groupView_.Attach(&groups_);
   iconView_.Attach(&icons_);
   hotkeyView_.Attach(&hotkeyPage_);
+  backupsView_.Attach(&backupsFrame_);
   settingsWindow_.AttachFrame(SettingsFrame::Properties, propertiesView_);
   settingsWindow_.AttachFrame(SettingsFrame::Groups, groupView_);
   settingsWindow_.AttachFrame(SettingsFrame::IconProperties, iconView_);
   settingsWindow_.AttachFrame(SettingsFrame::Hotkeys, hotkeyView_);
+  settingsWindow_.AttachFrame(SettingsFrame::Backups, backupsView_);
   settingsWindow_.Create(panel_.Handle(), settingsDialog_);
-  const StartupParts parts{panel_,    taskEditor_, appearance_, placement_,  tray_,
-                           launcher_, hotkeys_,    scheduler_,  taskWindows_};
+  const StartupParts parts{panel_,    taskEditor_, appearance_, placement_,   tray_,
+                           launcher_, hotkeys_,    scheduler_,  taskWindows_, backups_};
   if (!startup_.Run(panelId, parts)) return false;
   panel_.OnResize([this](bool minimized) { resize_.OnResize(minimized); });
   panel_.OnDisplayChange([this] { placement_.KeepOnScreen(); });

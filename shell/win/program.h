@@ -12,6 +12,7 @@
 #include "core/process_picker.h"
 #include "core/run_flags.h"
 #include "core/settings.h"
+#include "core/settings_backups.h"
 #include "core/startup.h"
 #include "hotkeys/hotkey_dispatcher.h"
 #include "hotkeys/hotkey_page.h"
@@ -33,15 +34,18 @@
 #include "platform/win32/shell_links_win32.h"
 #include "platform/win32/sound_win32.h"
 #include "platform/win32/task_services_win32.h"
+#include "shell/backups_frame.h"
+#include "shell/option_notices.h"
 #include "shell/panel_appearance.h"
 #include "shell/panel_placement.h"
 #include "shell/panel_resize.h"
 #include "shell/panel_run_state.h"
-#include "shell/option_notices.h"
 #include "shell/panel_tray.h"
 #include "shell/properties_frame.h"
+#include "shell/settings_contents.h"
 #include "shell/settings_dialog.h"
 #include "shell/tray_icon_events.h"
+#include "shell/win/backups_frame_window.h"
 #include "shell/win/panel_looks.h"
 #include "shell/win/panel_window.h"
 #include "shell/win/properties_frame_window.h"
@@ -91,6 +95,9 @@ class Program final {
   HomePage homePage_;
   RunFlags runFlags_;
   Startup startup_;
+  // The copies of TOLV.INI, counted by the subsystems' records.
+  RecordCounter recordCounter_;
+  SettingsBackups backups_;
   // The panel, the launcher's view on it and its drop target, which takes
   // the launcher (a later member) as its own type.
   PanelWindow panel_;
@@ -119,10 +126,12 @@ class Program final {
   GroupFrameWindow groupView_;
   IconFrameWindow iconView_;
   HotkeyFrameWindow hotkeyView_;
+  BackupsFrameWindow backupsView_;
   PropertiesFrame properties_;
   launcher::GroupManager groups_;
   launcher::IconProperties icons_;
   HotkeyPage hotkeyPage_;
+  BackupsFrame backupsFrame_;
   SettingsDialogOwner settingsDialog_;
   // Hotkeys.
   HotkeyDispatcher hotkeys_;

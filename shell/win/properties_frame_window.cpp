@@ -79,6 +79,7 @@ void PropertiesFrameWindow::Build() {
   SetScrollInfo(bar_, SB_CTL, &range, FALSE);
   opacityApply_ =
       Add(L"BUTTON", std::string(kApplyCaption), WS_TABSTOP | BS_PUSHBUTTON, 180, 3000, 1260, 360, kOpacityApplyId);
+  Add(L"BUTTON", "备份与恢复", kButtonStyle, 3300, 3240, 1260, 360, kBackupsButtonId);
   Add(L"BUTTON", "关闭", kButtonStyle, 4680, 3240, 1140, 360, kPropertiesCloseId);
 }
 
@@ -176,6 +177,8 @@ bool PropertiesFrameWindow::OnCommand(int id, int code, HWND control) {
     presenter_->OnOpacityApply();
   } else if (id == kPropertiesCloseId) {
     CloseHost();
+  } else if (id == kBackupsButtonId) {
+    presenter_->OnBackupsClicked();
   } else {
     return false;
   }

@@ -26,6 +26,7 @@ inline constexpr int kColourApplyId = 1513;
 inline constexpr int kOpacityBarId = 1600;
 inline constexpr int kOpacityApplyId = 1601;
 inline constexpr int kPropertiesCloseId = 1700;
+inline constexpr int kBackupsButtonId = 1701;
 
 class PropertiesFrameWindow final : public DialogFrame, public PropertiesView {
  public:

@@ -37,7 +37,7 @@ class SettingsWindow final : public DialogWindow, public SettingsWindowView {
   static std::size_t Index(SettingsFrame frame) { return static_cast<std::size_t>(frame); }
   LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp) override;
 
-  std::array<DialogFrame*, 4> frames_{};
+  std::array<DialogFrame*, 5> frames_{};
   DialogFrame* shown_ = nullptr;
   SettingsDialog* dialog_ = nullptr;
   HWND panel_ = nullptr;

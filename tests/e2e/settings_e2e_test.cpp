@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "core/ini_document.h"
+#include "core/settings_backups.h"
 #include "hotkeys/hotkey_page.h"
 #include "hotkeys/win/hotkey_frame_window.h"
 #include "launcher/panel_layout.h"
@@ -15,6 +16,7 @@
 #include "launcher/win/icon_frame_window.h"
 #include "platform/win32/input_box.h"
 #include "shell/properties_frame.h"
+#include "shell/win/backups_frame_window.h"
 #include "shell/win/properties_frame_window.h"
 #include "shell/win/settings_window.h"
 #include "tests/e2e/e2e_fixture.h"
@@ -616,6 +618,206 @@ TEST_F(SettingsDialogE2e, HotkeysMadeInTheDialogAnswerTheirCombinations) {
     ASSERT_TRUE(Closed(d.Dialog()));
   }
   UnregisterHotKey(nullptr, 0x5A5A);
+  Finish(panel);
+}
+
+// --- 备份与恢复 -------------------------------------------------------------
+
+constexpr char kTwoGroups[] =
+    "[统计]\r\nb=2\r\n[组名]\r\n1=常用\r\n2=办公\r\n"
+    "[常用]\r\n1=C:\\a.exe\r\n1m=甲\r\n2=C:\\b.exe\r\n2m=乙\r\ncount=2\r\n"
+    "[办公]\r\n1=C:\\c.exe\r\n1m=丙\r\ncount=1\r\n";
+
+class BackupsE2e : public SettingsDialogE2e {
+ protected:
+  std::wstring CopiesFolder() const { return Folder() + L"\\TOLV备份"; }
+  // The names of the copies, newest first.
+  std::vector<std::wstring> Copies() const {
+    std::vector<std::wstring> names;
+    WIN32_FIND_DATAW found{};
+    HANDLE find = FindFirstFileW((CopiesFolder() + L"\\TOLV-*.INI").c_str(), &found);
+    if (find == INVALID_HANDLE_VALUE) return names;
+    do {
+      if (ParseBackupName(Narrow(found.cFileName))) names.push_back(found.cFileName);
+    } while (FindNextFileW(find, &found));
+    FindClose(find);
+    std::sort(names.begin(), names.end(), [](const std::wstring& a, const std::wstring& b) {
+      return *ParseBackupName(Narrow(a)) > *ParseBackupName(Narrow(b));
+    });
+    return names;
+  }
+  // 设置项IT, then the properties frame's 备份与恢复.
+  DialogDriver OpenBackups(HWND panel) {
+    OpenProperties(panel);
+    DialogDriver d(WaitForSettings(L"后台设置"));
+    EXPECT_NE(d.Dialog(), nullptr);
+    if (!d.Dialog()) return d;
+    Sleep(300);  // the frame painted
+    Screenshot(L"e2e-backups-properties-button");
+    d.Click(d.Control(win32::kBackupsButtonId));
+    EXPECT_TRUE(WaitFor([&] { return WindowText(d.Dialog()) == L"备份与恢复"; }, 5000));
+    return d;
+  }
+  // 组管理IT, 删除组 of the first of the two groups, answered 是, and 关闭.
+  void DeleteFirstGroup(HWND panel) {
+    OpenGroups(panel);
+    DialogDriver groups(WaitForSettings(L"共有组 2个  常用 组共有 2 个记录"));
+    ASSERT_NE(groups.Dialog(), nullptr);
+    groups.Click(groups.Control(win32::kDeleteGroupId));
+    AnswerMessage(L"组删除");
+    ASSERT_TRUE(WaitFor([&] { return IniValue("统计", "b") == "1"; }, 3000));
+    groups.Click(groups.Control(win32::kGroupsCloseId));
+    ASSERT_TRUE(Closed(groups.Dialog()));
+  }
+  // Types a path into the file dialog with that title and takes it.
+  void ChooseInFileDialog(const std::wstring& title, const std::wstring& path) {
+    HWND files = WaitForProgramWindow(L"#32770", title);
+    ASSERT_NE(files, nullptr) << Narrow(title) << " among " << VisibleWindows();
+    // Whatever the name box offers is replaced.
+    DialogDriver(files).Press(VK_HOME);
+    PressKeys({VK_SHIFT, VK_END});
+    TypeText(path);
+    PressKeys({VK_RETURN});
+    ASSERT_TRUE(WaitFor([&] { return !IsWindow(files) || !IsWindowVisible(files); }, 5000));
+  }
+};
+
+TEST_F(BackupsE2e, AStartLeavesACopyAndAnEmptiedFileIsOfferedItAtTheNextStart) {
+  WriteIni(std::string(kBase) + kTwoGroups);
+  HWND panel = Start("常用");
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(WaitFor([&] { return Copies().size() == 1; }, 10000));
+  EXPECT_EQ(ReadBytes(CopiesFolder() + L"\\" + Copies()[0]), ReadBytes(IniPath()));
+  Finish(panel);
+
+  // Cut to nothing: the next start asks before the panel shows.
+  ASSERT_TRUE(WriteBytes(IniPath(), ""));
+  pelvane_ = StartPelvane();
+  HWND box = WaitForProgramWindow(L"#32770", L"提示 ");
+  ASSERT_NE(box, nullptr) << VisibleWindows();
+  const std::string question = Narrow(MessageText(box));
+  EXPECT_NE(question.find("设置文件可能已损坏"), std::string::npos) << question;
+  EXPECT_NE(question.find("的备份中有 2 个组、3 个图标、0 个热键、0 个任务。"), std::string::npos) << question;
+  EXPECT_TRUE(WindowsOf(pelvane_.Pid(), L"PelvanePanel", true).empty());
+  Screenshot(L"e2e-backups-damaged-question");
+  DialogDriver(box).Press(VK_RETURN);  // 是
+  panel = WaitForPanel(pelvane_);
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(CaptionBecomes(panel, "常用"));
+  EXPECT_EQ(IniValue("组名", "2"), "办公");
+  EXPECT_EQ(IniValue("常用", "2"), "C:\\b.exe");
+  // The damaged file is kept beside it.
+  WIN32_FIND_DATAW aside{};
+  HANDLE find = FindFirstFileW((Folder() + L"\\TOLV.INI.damaged-*").c_str(), &aside);
+  ASSERT_NE(find, INVALID_HANDLE_VALUE);
+  FindClose(find);
+  EXPECT_EQ(aside.nFileSizeLow, 0u);
+  Finish(panel);
+}
+
+TEST_F(BackupsE2e, ADeletedGroupComesBackFromTheListWithoutARestart) {
+  // Two older copies besides the one the start takes.
+  ASSERT_TRUE(CreateDirectoryW(CopiesFolder().c_str(), nullptr));
+  WriteBytes(
+      CopiesFolder() + L"\\TOLV-2026-01-05-0900.INI",
+      ToCp936(std::string(kBase) + "[统计]\r\nb=1\r\n[组名]\r\n1=旧组\r\n[旧组]\r\n1=C:\\old.exe\r\ncount=1\r\n"));
+  WriteBytes(CopiesFolder() + L"\\TOLV-2025-12-31-1800.INI", ToCp936(std::string(kBase) + "[统计]\r\nb=0\r\n"));
+  WriteIni(std::string(kBase) + kTwoGroups);
+  HWND panel = Start("常用");
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(WaitFor([&] { return Copies().size() == 3; }, 10000));
+
+  DeleteFirstGroup(panel);
+  EXPECT_EQ(IniValue("常用", "1"), "");
+  EXPECT_TRUE(CaptionBecomes(panel, "办公"));
+
+  DialogDriver d = OpenBackups(panel);
+  ASSERT_NE(d.Dialog(), nullptr);
+  HWND list = d.Control(win32::kBackupListId);
+  const auto rows = d.Rows(list, 5);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(std::vector<std::wstring>(rows[0].begin() + 1, rows[0].end()),
+            (std::vector<std::wstring>{L"2", L"3", L"0", L"0"}));
+  EXPECT_EQ(rows[1], (std::vector<std::wstring>{L"2026-01-05 09:00", L"1", L"1", L"0", L"0"}));
+  EXPECT_EQ(rows[2], (std::vector<std::wstring>{L"2025-12-31 18:00", L"0", L"0", L"0", L"0"}));
+  Sleep(300);
+  Screenshot(L"e2e-backups-frame");
+  // The newest, taken before the delete, is selected; 恢复 asks first.
+  EXPECT_TRUE(d.Enabled(d.Control(win32::kRestoreId)));
+  d.Click(d.Control(win32::kRestoreId));
+  AnswerMessage(L"提示 ");
+  ASSERT_TRUE(WaitFor([&] { return IniValue("统计", "b") == "2"; }, 3000));
+  EXPECT_EQ(IniValue("常用", "1"), "C:\\a.exe");
+  // The settings before the restore are the newest copy now.
+  EXPECT_TRUE(WaitFor([&] { return d.Rows(list, 5).size() == 4; }, 3000));
+  EXPECT_EQ(Copies().size(), 4u);
+  d.Click(d.Control(win32::kBackupsCloseId));
+  ASSERT_TRUE(Closed(d.Dialog()));
+  // The panel has the group back at once.
+  ClickOnPanel(panel, launcher::GroupButtonRect(1));
+  EXPECT_TRUE(CaptionBecomes(panel, "常用"));
+  Finish(panel);
+}
+
+TEST_F(BackupsE2e, ExportThenImportAnotherFile) {
+  WriteIni(std::string(kBase) + kTwoGroups);
+  HWND panel = Start("常用");
+  ASSERT_NE(panel, nullptr);
+  DialogDriver d = OpenBackups(panel);
+  ASSERT_NE(d.Dialog(), nullptr);
+
+  const std::wstring exported = Folder() + L"\\导出的设置.INI";
+  d.Click(d.Control(win32::kExportId));
+  ChooseInFileDialog(L"导出设置", exported);
+  ASSERT_TRUE(WaitFor([&] { return Exists(exported); }, 3000));
+  EXPECT_EQ(ReadBytes(exported), ReadBytes(IniPath()));
+
+  // A file that is no settings file is refused and changes nothing.
+  const std::string before = ReadBytes(IniPath());
+  const std::wstring picture = Folder() + L"\\图片.INI";
+  WriteBytes(picture, std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16));
+  d.Click(d.Control(win32::kImportId));
+  ChooseInFileDialog(L"导入设置", picture);
+  AnswerMessage(L"Pelvane", L"e2e-backups-import-refused");
+  EXPECT_EQ(ReadBytes(IniPath()), before);
+
+  // Another settings file replaces the settings, and the panel follows.
+  const std::wstring other = Folder() + L"\\别的设置.INI";
+  WriteBytes(other, ToCp936(std::string(kBase) + "[统计]\r\nb=1\r\n[组名]\r\n1=游戏\r\n[游戏]\r\n1=C:\\game.exe\r\n"
+                                                 "1m=游戏一\r\ncount=1\r\n"));
+  d.Click(d.Control(win32::kImportId));
+  ChooseInFileDialog(L"导入设置", other);
+  AnswerMessage(L"提示 ");
+  ASSERT_TRUE(WaitFor([&] { return IniValue("组名", "1") == "游戏"; }, 3000));
+  EXPECT_EQ(ReadBytes(IniPath()), ReadBytes(other));
+  // The newest copy holds the settings as they were before the import.
+  ASSERT_FALSE(Copies().empty());
+  EXPECT_EQ(ReadBytes(CopiesFolder() + L"\\" + Copies()[0]), before);
+  d.Press(VK_ESCAPE);
+  ASSERT_TRUE(Closed(d.Dialog()));
+  EXPECT_TRUE(CaptionBecomes(panel, "游戏"));
+  Finish(panel);
+}
+
+// The copies cannot be written (here a file stands where their folder goes,
+// as a read-only folder or a full disk would refuse them): the program works
+// on, and the frame says so once, quietly.
+TEST_F(BackupsE2e, CopiesThatCannotBeWrittenLeaveTheProgramWorking) {
+  ASSERT_TRUE(WriteBytes(CopiesFolder(), "not a folder"));
+  WriteIni(std::string(kBase) + kTwoGroups);
+  HWND panel = Start("常用");
+  ASSERT_NE(panel, nullptr);
+  DeleteFirstGroup(panel);
+
+  DialogDriver d = OpenBackups(panel);
+  ASSERT_NE(d.Dialog(), nullptr);
+  EXPECT_EQ(d.Text(d.Control(win32::kBackupStatusId)), L"最近一次自动备份未能写入 TOLV备份 文件夹。");
+  EXPECT_TRUE(d.Rows(d.Control(win32::kBackupListId), 5).empty());
+  EXPECT_FALSE(d.Enabled(d.Control(win32::kRestoreId)));
+  Screenshot(L"e2e-backups-cannot-write");
+  d.Press(VK_ESCAPE);
+  ASSERT_TRUE(Closed(d.Dialog()));
+  EXPECT_EQ(ReadBytes(CopiesFolder()), "not a folder");
   Finish(panel);
 }
 

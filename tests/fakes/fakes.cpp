@@ -19,7 +19,7 @@ std::optional<platform::FileStamp> FakeFileSystem::Stamp(const std::string& path
 }
 
 platform::WriteResult FakeFileSystem::ReplaceContents(const std::string& path, std::string_view bytes) {
-  if (failWrites) return platform::WriteResult::Failed;
+  if (failWrites || !Writable(path)) return platform::WriteResult::Failed;
   if (heldWrites && FileExists(path)) return platform::WriteResult::Held;
   ++replaceCount;
   Put(path, std::string(bytes));
@@ -37,8 +37,44 @@ bool FakeFileSystem::FileExists(const std::string& path) { return files_.count(A
 
 bool FakeFileSystem::DirectoryExists(const std::string& path) { return directories_.count(AsciiLower(path)) > 0; }
 
+std::vector<std::string> FakeFileSystem::ListFiles(const std::string& folder) {
+  std::vector<std::string> names;
+  if (failReads) return names;
+  const std::string prefix = AsciiLower(folder) + "\\";
+  for (const auto& [key, file] : files_) {
+    if (key.starts_with(prefix) && key.find('\\', prefix.size()) == std::string::npos) {
+      names.push_back(file.path.substr(prefix.size()));
+    }
+  }
+  return names;
+}
+
+bool FakeFileSystem::MakeFolder(const std::string& path) {
+  if (DirectoryExists(path)) return true;
+  if (failWrites || !Writable(path)) return false;
+  AddDirectory(path);
+  return true;
+}
+
+bool FakeFileSystem::RemoveFile(const std::string& path) {
+  if (failWrites || !Writable(path)) return !FileExists(path);
+  Remove(path);
+  return true;
+}
+
+void FakeFileSystem::MakeReadOnly(const std::string& folder) { readOnly_.insert(AsciiLower(folder)); }
+
+bool FakeFileSystem::Writable(const std::string& path) const {
+  const std::string lowered = AsciiLower(path);
+  for (const auto& folder : readOnly_) {
+    if (lowered == folder || lowered.starts_with(folder + "\\")) return false;
+  }
+  return true;
+}
+
 void FakeFileSystem::Put(const std::string& path, std::string bytes) {
   File& f = files_[AsciiLower(path)];
+  if (f.path.empty()) f.path = path;
   f.bytes = std::move(bytes);
   f.writeTime = ++clock_;
 }

@@ -45,6 +45,9 @@ class FakeFileSystem : public platform::FileSystem {
   bool OverwriteInPlace(const std::string& path, std::string_view bytes) override;
   bool FileExists(const std::string& path) override;
   bool DirectoryExists(const std::string& path) override;
+  std::vector<std::string> ListFiles(const std::string& folder) override;
+  bool MakeFolder(const std::string& path) override;
+  bool RemoveFile(const std::string& path) override;
 
   // Test side.
   void Put(const std::string& path, std::string bytes);  // as another writer would
@@ -54,17 +57,22 @@ class FakeFileSystem : public platform::FileSystem {
   bool failWrites = false;  // every replace fails, as on a read-only file
   bool heldWrites = false;  // every replace finds the file held by another program
   bool failReads = false;   // files exist but cannot be read, as when opened without sharing
+  // Nothing can be made or written in this folder, as when it is read-only
+  // or its disk is full.
+  void MakeReadOnly(const std::string& folder);
   int replaceCount = 0;
   int inPlaceCount = 0;
   int readCount = 0;
 
  private:
   struct File {
+    std::string path;  // as first written
     std::string bytes;
     std::uint64_t writeTime = 0;
   };
+  bool Writable(const std::string& path) const;
   std::map<std::string, File> files_;  // key: ASCII-lowered path
-  std::set<std::string> directories_;
+  std::set<std::string> directories_, readOnly_;
   std::uint64_t clock_ = 1;
 };
 
@@ -337,6 +345,10 @@ class FakeDialogs : public platform::Dialogs, private LogWriter {
     lastOpenFile = request;
     return chosenFile;
   }
+  std::string SaveFile(const platform::SaveFileRequest& request) override {
+    Log("save file " + request.title + "|" + request.suggestedName);
+    return savedFile;
+  }
   std::optional<std::string> InputText(const std::string& prompt, const std::string& title,
                                        const std::string& defaultText) override {
     Log("input " + title + "|" + prompt + "|" + defaultText);
@@ -355,7 +367,7 @@ class FakeDialogs : public platform::Dialogs, private LogWriter {
   std::function<void()> whileAsking;
   // What the user types into the input boxes, in turn; nothing: Cancel.
   std::vector<std::optional<std::string>> typed;
-  std::string chosenFile, chosenFolder;  // "": cancelled
+  std::string chosenFile, chosenFolder, savedFile;  // "": cancelled
 };
 
 }  // namespace pelvane_test

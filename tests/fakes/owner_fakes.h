@@ -3,6 +3,7 @@
 // order of what happened across them.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -67,6 +68,7 @@ class FakeSettingsDialog : public pelvane::SettingsDialog, private LogWriter {
   void OpenGroupManagement() override { Log("group management"); }
   void OpenHotkeys(const pelvane::IconPrefill& icon) override { Log("hotkeys " + icon.path + "|" + icon.caption); }
   void OpenIconProperties() override { Log("icon properties"); }
+  void OpenBackups() override { Log("backups"); }
   void Close() override { Log("close settings"); }
 };
 
@@ -100,6 +102,19 @@ class FakeInstanceMarker : public pelvane::InstanceMarker, private LogWriter {
   explicit FakeInstanceMarker(EventLog* log = nullptr) : LogWriter(log) {}
   void Hold() override { Log("hold marker"); }
   void Release() override { Log("release marker"); }
+};
+
+// Logs each copy asked for; `taken` runs then, to see the file at that moment.
+class FakeBackups : public pelvane::Backups, public pelvane::BackupsStartup, private LogWriter {
+ public:
+  explicit FakeBackups(EventLog* log = nullptr) : LogWriter(log) {}
+  void BeforeRemoving() override {
+    Log("backup");
+    if (taken) taken();
+  }
+  void RecoverDamagedFile() override { Log("damaged file"); }
+  void StartAutomaticBackups() override { Log("automatic backups"); }
+  std::function<void()> taken;
 };
 
 class FakeLauncherStartup : public pelvane::LauncherStartup, private LogWriter {

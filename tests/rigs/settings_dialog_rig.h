@@ -17,8 +17,10 @@
 #include "launcher/group_manager.h"
 #include "launcher/group_menu.h"
 #include "launcher/icon_properties.h"
+#include "shell/backups_frame.h"
 #include "shell/option_notices.h"
 #include "shell/properties_frame.h"
+#include "shell/settings_contents.h"
 #include "shell/settings_dialog.h"
 #include "tests/rigs/launcher_rig.h"
 
@@ -113,6 +115,22 @@ class FakeHotkeyPageView : public pelvane::HotkeyPageView, private LogWriter {
   std::optional<pelvane::HotkeyField> focus;
 };
 
+class FakeBackupsView : public pelvane::BackupsView {
+ public:
+  void SetCaption(const std::string& c) override { caption = c; }
+  void SetRows(const std::vector<pelvane::BackupRow>& r) override {
+    rows = r;
+    selected = -1;
+  }
+  void SelectRow(int index) override { selected = index; }
+  void EnableRestore(bool e) override { restoreEnabled = e; }
+  void SetStatus(const std::string& text) override { status = text; }
+  std::string caption, status;
+  std::vector<pelvane::BackupRow> rows;
+  int selected = -1;
+  bool restoreEnabled = false;
+};
+
 // The process picker's window: the line the user double-clicks, or none.
 class FakePickerView : public pelvane::ProcessPickerView {
  public:
@@ -174,6 +192,10 @@ struct SettingsDialogRig : LauncherRig {
     window.script = std::move(script);
     dialog.OpenHotkeys(icon);
   }
+  void OpenBackups(std::function<void()> script = {}) {
+    window.script = std::move(script);
+    dialog.OpenBackups();
+  }
   // The user presses the keys down in order and lets them go in reverse,
   // in the key box; `mask` follows the modifiers held.
   void PressInKeyBox(const std::vector<int>& codes) {
@@ -198,6 +220,7 @@ struct SettingsDialogRig : LauncherRig {
   }
 
   FakeTimers timers;
+  FakeClock clock;
   FakeGlobalHotkeys hotkeys;
   FakeInput input;
   FakeWindowManager windows;
@@ -213,19 +236,27 @@ struct SettingsDialogRig : LauncherRig {
   FakeSettingsWindow window{&log};
   FakeHotkeyPageView hotkeyView{&log};
   FakePickerView pickerView;
+  FakeBackupsView backupsView;
+  // The copies the frame 备份与恢复 lists and restores; the removals of the
+  // other frames ask the fake, which a test may point at the real copies.
+  pelvane::RecordCounter counter;
+  pelvane::SettingsBackups backups{pelvane::BackupServices{settings, fs, clock, timers, dialogs, counter}};
+  FakeBackups beforeRemoving{&log};
   pelvane::ProcessPicker picker{processes, pickerView};
   pelvane::HotkeyPage hotkeyPage{pelvane::HotkeyPageServices{settings, fs, dialogs, timers}, hotkeyView,
-                                 pelvane::HotkeyPageTargets{dispatcher, picker, placement}};
+                                 pelvane::HotkeyPageTargets{dispatcher, picker, placement, beforeRemoving}};
   pelvane::PropertiesFrame properties{pelvane::PropertiesServices{settings, timers, dialogs, process}, propertiesView,
                                       appearance};
   // The owners the options reach through their change notices.
   pelvane::OptionNotices optionNotices{settings, pelvane::OptionOwners{appearance, placement, tray, taskEditor, flags}};
   pelvane::launcher::GroupManager groups{
-      pelvane::launcher::GroupManagerServices{settings, fs, dialogs, timers, process}, groupView, panel};
+      pelvane::launcher::GroupManagerServices{settings, fs, dialogs, timers, process}, groupView, panel,
+      beforeRemoving};
   pelvane::launcher::IconProperties icons{pelvane::launcher::IconPropertiesServices{settings, fs, dialogs, process},
                                           iconView, panel, placement};
-  pelvane::SettingsDialogOwner dialog{
-      pelvane::SettingsDialogParts{window, properties, groups, icons, hotkeyPage, panel, placement, timers, process}};
+  pelvane::BackupsFrame backupsFrame{pelvane::BackupsFrameServices{backups, dialogs, clock}, backupsView};
+  pelvane::SettingsDialogOwner dialog{pelvane::SettingsDialogParts{window, properties, groups, icons, hotkeyPage,
+                                                                   backupsFrame, panel, placement, timers, process}};
 };
 
 }  // namespace pelvane_test

@@ -43,10 +43,11 @@ struct TaskEditorRig : TaskWorld {
   pelvane::ProcessPicker picker{processes, pickerView};
   FakePlacement placement{&log};
   FakeProgramExit exit{&log};
+  FakeBackups backups{&log};
   FakeTaskEditorView view{&log};
   pelvane::TaskEditorPresenter editor{pelvane::TaskEditorServices{settings, records, scheduler, picker, homePage, clock,
                                                                   timers, dialogs, player, fs, links, shell, env},
-                                      pelvane::TaskEditorOwners{placement, exit}, view};
+                                      pelvane::TaskEditorOwners{placement, exit, backups}, view};
   // The editor's pages, as its window reaches them.
   pelvane::TaskEditorPage& page = editor.EditorPage();
   pelvane::TaskListPage& list = editor.ListPage();

@@ -69,7 +69,8 @@ class StartupTest : public testing::Test {
   FakeHotkeyStartup hotkeys{&log};
   FakeSchedulerStartup scheduler{&log};
   FakeTaskWindowsStartup taskWindows{&log};
-  StartupParts parts{panel, editor, appearance, placement, tray, launcher, hotkeys, scheduler, taskWindows};
+  FakeBackups backups{&log};
+  StartupParts parts{panel, editor, appearance, placement, tray, launcher, hotkeys, scheduler, taskWindows, backups};
   FakeTimers timers;
   SettingsWatcher watcher{store, fs, timers, kIni};
   Startup NewStartup() {
@@ -93,8 +94,8 @@ TEST_F(StartupTest, RunsWhatShowsBeforeTheFirstPaintAndTheRestAfterInOrder) {
   clock.now.day = 1;  // a first run on day 1 opens the home page
   SetIni("[TOLV]\r\nPelvane=1\r\n");
   ASSERT_TRUE(startup.Run(kPanel, parts));
-  EXPECT_EQ(log, (EventLog{"colours", "panel settings", "stored background", "docking at start-up", "stored opacity",
-                           "group list", "tray at start-up"}));
+  EXPECT_EQ(log, (EventLog{"damaged file", "colours", "panel settings", "stored background", "docking at start-up",
+                           "stored opacity", "group list", "tray at start-up"}));
   EXPECT_FALSE(flags.hidden);
   // Nothing the user does not see yet: no hidden windows, hotkeys, tasks or visits.
   EXPECT_TRUE(shell.requests.empty());
@@ -102,9 +103,9 @@ TEST_F(StartupTest, RunsWhatShowsBeforeTheFirstPaintAndTheRestAfterInOrder) {
 
   log.clear();
   timers.Advance(1);  // the panel has been shown and painted; the loop runs
-  EXPECT_EQ(log,
-            (EventLog{"create task windows", "create editor", "editor place", "drop receiver", "hotkey registration",
-                      "start-delay counter", "task table", "maximizer at start-up", "pointer step 10"}));
+  EXPECT_EQ(log, (EventLog{"create task windows", "create editor", "editor place", "drop receiver",
+                           "hotkey registration", "start-delay counter", "task table", "maximizer at start-up",
+                           "pointer step 10", "automatic backups"}));
   EXPECT_EQ(BrowserVisits().size(), 1u);
   EXPECT_EQ(Tolv("Pelvane"), "0");
   // The group buttons fill 50 ms after the start, the minute clock 200 ms
@@ -155,13 +156,15 @@ TEST(StartupTimes, StepsAfterTheFirstPaintComeInTime) {
   FakeTray tray{&log};
   FakeLauncherStartup launcher{&log};
   FakeTaskWindowsStartup taskWindows{&log};
+  FakeBackups backups{&log};
   HotkeyDispatcher hotkeys(
       HotkeyServices{w.settings, w.timers, globalHotkeys, input, desktop, windows, w.shell, w.fs, processes, flags},
       HotkeyOwners{panel, dialog, editor, exit});
   HomePage home{w.settings, w.shell, registry, w.clock};
   SettingsWatcher watcher{w.store, w.fs, w.timers, w.settings.SettingsPath()};
   Startup startup{StartupServices{w.settings, w.fs, w.env, windows, process, home, flags, w.timers, watcher}};
-  const StartupParts parts{panel, editor, appearance, placement, tray, launcher, hotkeys, w.scheduler, taskWindows};
+  const StartupParts parts{panel,    editor,  appearance,  placement,   tray,
+                           launcher, hotkeys, w.scheduler, taskWindows, backups};
 
   ASSERT_TRUE(startup.Run(kPanel, parts));  // then the panel is shown and painted
   const long long painted = w.timers.now;
@@ -211,7 +214,8 @@ TEST_F(StartupTest, RunningPanelIsShownAndMovedAndThisInstanceEnds) {
   EXPECT_EQ(windows.windows[77].shows, std::vector<platform::Show>{platform::Show::Normal});
   EXPECT_EQ(windows.windows[77].x, kRunningPanelX);
   EXPECT_EQ(windows.windows[77].y, kRunningPanelY);
-  EXPECT_TRUE(log.empty());
+  // Only the look at a damaged file came first: nothing of the panel.
+  EXPECT_EQ(log, EventLog{"damaged file"});
   EXPECT_EQ(store.Read(kMarker, "check", "value"), "77");
 }
 

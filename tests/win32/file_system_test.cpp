@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/ini_store.h"
 #include "platform/win32/file_system_win32.h"
 #include "platform/win32/handle.h"
@@ -28,6 +30,25 @@ TEST(FileSystem, AWriteStoppedAtAnyStepLeavesTheOldFileWhole) {
     EXPECT_EQ(fs.ReplaceContents(path, "[TOLV]\r\nrun=0\r\n"), platform::WriteResult::Written);
     EXPECT_EQ(ReadBytes(file), "[TOLV]\r\nrun=0\r\n");
   }
+}
+
+TEST(FileSystem, AFolderIsMadeListedAndEmptiedByName) {
+  TempFolder dir;
+  win32::FileSystem fs;
+  const std::string folder = Narrow(dir / L"TOLV备份");
+  EXPECT_TRUE(fs.ListFiles(folder).empty());  // not there yet
+  ASSERT_TRUE(fs.MakeFolder(folder));
+  EXPECT_TRUE(fs.MakeFolder(folder));  // there already
+  EXPECT_FALSE(fs.MakeFolder(Narrow(dir / L"没有\\子目录")));
+  ASSERT_EQ(fs.ReplaceContents(folder + "\\TOLV-2026-12-13-0830.INI", "[TOLV]\r\n"), platform::WriteResult::Written);
+  ASSERT_TRUE(WriteBytes(Widen(folder) + L"\\说明.txt", "x"));
+  ASSERT_TRUE(fs.MakeFolder(folder + "\\子目录"));
+  std::vector<std::string> names = fs.ListFiles(folder);
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"TOLV-2026-12-13-0830.INI", "说明.txt"}));
+  EXPECT_TRUE(fs.RemoveFile(folder + "\\说明.txt"));
+  EXPECT_TRUE(fs.RemoveFile(folder + "\\说明.txt"));  // gone already
+  EXPECT_EQ(fs.ListFiles(folder), std::vector<std::string>{"TOLV-2026-12-13-0830.INI"});
 }
 
 TEST(FileSystem, ReadOnlyFileIsLeftAsItWas) {

@@ -13,7 +13,9 @@
 #include "platform/win32/dialogs_win32.h"
 #include "platform/win32/input_box.h"
 #include "shell/option_notices.h"
+#include "shell/settings_contents.h"
 #include "shell/settings_dialog.h"
+#include "shell/win/backups_frame_window.h"
 #include "shell/win/properties_frame_window.h"
 #include "shell/win/settings_window.h"
 #include "tasks/win/process_picker_window.h"
@@ -45,10 +47,12 @@ struct WindowRig : LauncherRig {
     groupView.Attach(&groups);
     iconView.Attach(&icons);
     hotkeyView.Attach(&hotkeyPage);
+    backupsView.Attach(&backupsFrame);
     window.AttachFrame(SettingsFrame::Properties, propertiesView);
     window.AttachFrame(SettingsFrame::Groups, groupView);
     window.AttachFrame(SettingsFrame::IconProperties, iconView);
     window.AttachFrame(SettingsFrame::Hotkeys, hotkeyView);
+    window.AttachFrame(SettingsFrame::Backups, backupsView);
     EXPECT_TRUE(window.Create(panelWindow, dialog));
     EXPECT_TRUE(pickerWindow.Create(panelWindow));
     pickerWindow.Attach(&picker);
@@ -75,14 +79,20 @@ struct WindowRig : LauncherRig {
   ProcessPicker picker{processes, pickerWindow};
   PropertiesFrame properties{PropertiesServices{settings, timers, realDialogs, process}, propertiesView, appearance};
   OptionNotices optionNotices{settings, OptionOwners{appearance, placement, tray, taskEditor, flags}};
+  FakeBackups beforeRemoving{&log};
   launcher::GroupManager groups{launcher::GroupManagerServices{settings, fs, realDialogs, timers, process}, groupView,
-                                panel};
+                                panel, beforeRemoving};
   launcher::IconProperties icons{launcher::IconPropertiesServices{settings, fs, realDialogs, process}, iconView, panel,
                                  placement};
   HotkeyPage hotkeyPage{HotkeyPageServices{settings, fs, realDialogs, timers}, hotkeyView,
-                        HotkeyPageTargets{dispatcher, picker, placement}};
-  SettingsDialogOwner dialog{
-      SettingsDialogParts{window, properties, groups, icons, hotkeyPage, panel, placement, timers, process}};
+                        HotkeyPageTargets{dispatcher, picker, placement, beforeRemoving}};
+  FakeClock clock;
+  RecordCounter counter;
+  SettingsBackups backups{BackupServices{settings, fs, clock, timers, realDialogs, counter}};
+  win32::BackupsFrameWindow backupsView;
+  BackupsFrame backupsFrame{BackupsFrameServices{backups, realDialogs, clock}, backupsView};
+  SettingsDialogOwner dialog{SettingsDialogParts{window, properties, groups, icons, hotkeyPage, backupsFrame, panel,
+                                                 placement, timers, process}};
 };
 
 HWND WaitForSettings(const std::wstring& caption = L"") { return WaitForDialog(win32::kSettingsClass, caption); }

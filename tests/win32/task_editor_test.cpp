@@ -75,10 +75,11 @@ struct EditorWindowRig {
   ProcessPicker picker{processes, pickerWindow};
   FakePlacement placement{&log};
   FakeProgramExit exit{&log};
+  FakeBackups backups{&log};
   win32::TaskEditorWindow window{nullptr, dialogs};
   TaskEditorPresenter editor{TaskEditorServices{settings, records, scheduler, picker, homePage, clock, timers, dialogs,
                                                 player, systemFiles, links, shell, env},
-                             TaskEditorOwners{placement, exit}, window};
+                             TaskEditorOwners{placement, exit, backups}, window};
   TaskEditorPage& page = editor.EditorPage();
 };
 

@@ -1,4 +1,4 @@
-// The properties frame of the settings dialog (后台设置): fourteen option
+// The properties frame of the settings dialog (后台设置): fifteen option
 // boxes, the run-state buttons, the colour themes with the mode button, the
 // custom colour and the transparency bar. Every control writes its key
 // through the settings models the moment it changes, each user action as one
@@ -46,8 +46,9 @@ enum class OptionBox {
   PointToSwitch,   // 免点击组名
   StartInTray,     // 启动时不显示
   SingleInstance,  // 只运行一个
+  MissedTasks,     // 显示错过的任务
 };
-inline constexpr int kOptionBoxCount = 14;
+inline constexpr int kOptionBoxCount = 15;
 // The run-state buttons 关闭, 最小, 忽略, 托盘, 隐藏 by their stored number.
 inline constexpr int kRunStateTray = 3;
 inline constexpr int kRunStateCount = 5;

@@ -33,21 +33,25 @@
 #include "platform/win32/shell_links_win32.h"
 #include "platform/win32/sound_win32.h"
 #include "platform/win32/task_services_win32.h"
+#include "shell/option_notices.h"
 #include "shell/panel_appearance.h"
 #include "shell/panel_placement.h"
 #include "shell/panel_resize.h"
 #include "shell/panel_run_state.h"
-#include "shell/option_notices.h"
 #include "shell/panel_tray.h"
 #include "shell/properties_frame.h"
 #include "shell/settings_dialog.h"
+#include "shell/system_events.h"
 #include "shell/win/panel_looks.h"
 #include "shell/win/panel_window.h"
 #include "shell/win/properties_frame_window.h"
 #include "shell/win/settings_window.h"
+#include "shell/win/system_events_filter.h"
 #include "shell/win/tray_icon.h"
+#include "tasks/missed_tasks.h"
 #include "tasks/scheduler.h"
 #include "tasks/task_editor.h"
+#include "tasks/win/missed_tasks_window.h"
 #include "tasks/win/task_editor_window.h"
 #include "tasks/win/task_windows_win.h"
 
@@ -131,7 +135,13 @@ class Program final {
   // Opened by the task editor and the hotkey dialog.
   ProcessPicker processPicker_;
   TaskActions taskActions_;
+  // 错过的任务, made the first time something missed is worth telling.
+  MissedTasksWindow missedWindow_;
+  MissedTasks missedTasks_;
   Scheduler scheduler_;
+  // Waking, unlocking and clock changes reach the hotkeys and the scheduler.
+  SystemEvents systemEvents_;
+  SystemEventsFilter systemEventsFilter_;
   // The launcher on the panel.
   launcher::GroupButtonMenu groupMenu_;
   launcher::LauncherPanel launcher_;

@@ -37,13 +37,17 @@ std::vector<std::string> Lines(const TaskWorld& w) {
   return lines;
 }
 
-// A daily task n at `time`: its path, name and further keys.
+// A daily task n at `time`: its path, name and further keys, which come
+// first and so win over the daily kind.
 std::vector<std::string> Daily(int n, const std::string& time, const std::string& path, const std::string& name,
                                const std::vector<std::string>& more = {}) {
   const std::string k = std::to_string(n);
-  std::vector<std::string> keys = {k + "p=" + path, k + "m=" + name, k + "t=" + time,
-                                   k + "r=1",       k + "ms=2",      k + "ws=1"};
+  std::vector<std::string> keys;
   for (const auto& m : more) keys.push_back(k + m);
+  for (const std::string& key :
+       {"p=" + path, "m=" + name, "t=" + time, std::string("r=1"), std::string("ms=2"), std::string("ws=1")}) {
+    keys.push_back(k + key);
+  }
   return keys;
 }
 

@@ -62,7 +62,14 @@ void MissedTasksWindow::Show(const std::vector<MissedRow>& rows) {
   Layout(std::min(static_cast<int>(rows_.size()), kMissedVisibleLines));
   ScrollTo(top_);
   SetTopmost();
-  if (!IsOpen()) ShowWindow(hwnd_, SW_SHOWNORMAL);
+  if (IsOpen()) return;
+  // Centred as its lines have sized it.
+  RECT r{};
+  GetWindowRect(hwnd_, &r);
+  SetWindowPos(hwnd_, nullptr, (GetSystemMetrics(SM_CXSCREEN) - (r.right - r.left)) / 2,
+               (GetSystemMetrics(SM_CYSCREEN) - (r.bottom - r.top)) / 2, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  ShowWindow(hwnd_, SW_SHOWNORMAL);
 }
 
 void MissedTasksWindow::Layout(int lines) {

@@ -45,7 +45,7 @@ class Scheduler final : public SchedulerStartup {
   void RequestTableReload();
 
   void LoadRepeatState();
-  // The checks of the minute the clock's text shows.
+  // The checks of the minute being looked at.
   void OnMinuteTick();
   void OnSecondTick();
   void OnStartupSecond();

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "core/calendar.h"
 #include "core/numbers.h"
 #include "core/setting_flags.h"
 #include "core/settings_keys.h"
@@ -33,6 +34,14 @@ bool GeneralSettings::Stamped() { return !s_.ReadIniValue(keys::kGeneral, keys::
 
 void GeneralSettings::SetStamp(std::uint64_t size) {
   s_.WriteIniValue(keys::kGeneral, keys::kStamp, DecimalText(static_cast<long long>(size)));
+}
+
+std::optional<platform::LocalTime> GeneralSettings::LastExit() {
+  return ParseMinuteStamp(s_.ReadIniValue(keys::kGeneral, keys::kLastExit));
+}
+
+void GeneralSettings::SetLastExit(const platform::LocalTime& time) {
+  s_.WriteIniValue(keys::kGeneral, keys::kLastExit, MinuteStamp(time));
 }
 
 }  // namespace pelvane

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "core/settings.h"
+#include "platform/clock.h"
 
 namespace pelvane {
 
@@ -30,6 +32,11 @@ class GeneralSettings {
   // `TIME`: the settings file's size, stamped once at the first exit.
   bool Stamped();
   void SetStamp(std::uint64_t size);
+
+  // `LT`: the local time of the last exit, "yyyy-mm-dd hh:mm". Missing or
+  // damaged gives nothing.
+  std::optional<platform::LocalTime> LastExit();
+  void SetLastExit(const platform::LocalTime& time);
 
  private:
   Settings& s_;

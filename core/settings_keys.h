@@ -49,6 +49,8 @@ inline constexpr std::string_view kVisitDay1 = "Pelvane";
 inline constexpr std::string_view kVisitDay2 = "Pelvane1";
 inline constexpr std::string_view kVisitDay3 = "Pelvane2";
 inline constexpr std::string_view kStamp = "TIME";
+inline constexpr std::string_view kLastExit = "LT";         // local "yyyy-mm-dd hh:mm" of the last exit
+inline constexpr std::string_view kShowMissedTasks = "mt";  // 显示错过的任务
 
 // Run states stored in `windows`.
 inline constexpr std::string_view kRunStateClose = "0";

@@ -155,10 +155,16 @@ void Startup::StampSettingsSize() {
   general.SetStamp(stamp->size);
 }
 
+void Startup::StampExit() {
+  SettingsBatch batch(s_.settings);
+  StampSettingsSize();
+  GeneralSettings(s_.settings).SetLastExit(s_.clock.Now());
+}
+
 void Startup::Exit() {
   if (p_) p_->panel.Hide();
   s_.homePage.MonthlyVisit();
-  StampSettingsSize();
+  StampExit();
   if (p_) p_->tray.RemoveIcon();
   // Changes kept while another program held TOLV.INI get a last chance.
   s_.settings.Store().WritePending();

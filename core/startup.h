@@ -13,6 +13,7 @@
 #include "core/run_flags.h"
 #include "core/settings.h"
 #include "core/settings_watcher.h"
+#include "platform/clock.h"
 #include "platform/environment.h"
 #include "platform/file_system.h"
 #include "platform/process.h"
@@ -87,6 +88,7 @@ struct StartupServices {
   RunFlags& flags;
   platform::Timers& timers;
   SettingsWatcher& watcher;  // started once the panel has been painted
+  platform::Clock& clock;    // the exit's time, from which the next start looks for missed tasks
 };
 
 // The parts start-up calls, in the order they run. The exit procedure
@@ -139,6 +141,8 @@ class Startup final : public ProgramExit, public InstanceMarker {
   bool AnotherInstanceRuns(platform::WindowId panel);
   void RunAfterFirstPaint();
   void StampSettingsSize();
+  // The settings file's size once (`TIME`) and the time of this exit (`LT`).
+  void StampExit();
 
   StartupServices s_;
   std::optional<StartupParts> p_;

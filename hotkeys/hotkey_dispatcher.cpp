@@ -55,6 +55,7 @@ void HotkeyDispatcher::OnSettingsChanged(const SettingsChange& change) {
 HotkeyDispatcher::~HotkeyDispatcher() {
   s_.timers.Stop(registrationTimer_);
   s_.timers.Stop(monitorTimer_);
+  s_.timers.Stop(retryTimer_);
 }
 
 void HotkeyDispatcher::StartRegistration() {
@@ -73,6 +74,7 @@ void HotkeyDispatcher::RegisterAllHotkeys() {
     registrationTimer_ = 0;
     return;
   }
+  capturing_ = false;
   const int count = store_.Count();
   // Ids past the last record (deleted since) must not hold the combination
   // the renumbered record now needs.
@@ -81,14 +83,52 @@ void HotkeyDispatcher::RegisterAllHotkeys() {
     it = registered_.erase(it);
   }
   refused_.erase(refused_.upper_bound(count), refused_.end());
-  for (int i = 1; i <= count; ++i) {
-    const std::string modifiers =
-        s_.settings.ReadIniValue(hotkey_keys::kSection, HotkeyKey(i, hotkey_keys::kModifiers));
-    const std::string code = s_.settings.ReadIniValue(hotkey_keys::kSection, HotkeyKey(i, hotkey_keys::kKeyCode));
-    SetHotkey(i, modifiers + "," + code, kSetHotkeyAdd);
-  }
+  for (int i = 1; i <= count; ++i) RegisterRecord(i);
   s_.timers.Stop(registrationTimer_);
   registrationTimer_ = 0;
+  UpdateRetry();
+}
+
+void HotkeyDispatcher::RegisterRecord(int id) {
+  const std::string modifiers = s_.settings.ReadIniValue(hotkey_keys::kSection, HotkeyKey(id, hotkey_keys::kModifiers));
+  const std::string code = s_.settings.ReadIniValue(hotkey_keys::kSection, HotkeyKey(id, hotkey_keys::kKeyCode));
+  SetHotkey(id, modifiers + "," + code, kSetHotkeyAdd);
+}
+
+void HotkeyDispatcher::RegisterAgain() {
+  // While the key box has them, closing the page registers them again.
+  if (capturing_ || !installed_) return;
+  SettingsBatch batch(s_.settings);
+  std::set<int> ids = registered_;
+  ids.insert(refused_.begin(), refused_.end());
+  const int count = store_.Count();
+  for (int id : ids) {
+    if (id <= count) RegisterRecord(id);
+  }
+  UpdateRetry();
+}
+
+void HotkeyDispatcher::RetryRefused() {
+  if (capturing_ || !installed_) return;
+  SettingsBatch batch(s_.settings);
+  const int count = store_.Count();
+  for (int id : std::set<int>(refused_)) {
+    if (id <= count) {
+      RegisterRecord(id);
+    } else {
+      refused_.erase(id);
+    }
+  }
+  UpdateRetry();
+}
+
+void HotkeyDispatcher::UpdateRetry() {
+  const bool wanted = !refused_.empty() && !capturing_;
+  if (wanted && !retryTimer_) retryTimer_ = s_.timers.StartRepeating(kRefusedRetryMs, [this] { RetryRefused(); });
+  if (!wanted && retryTimer_) {
+    s_.timers.Stop(retryTimer_);
+    retryTimer_ = 0;
+  }
 }
 
 bool HotkeyDispatcher::SetHotkey(int id, std::string_view text, std::string_view command) {
@@ -113,6 +153,7 @@ bool HotkeyDispatcher::SetHotkey(int id, std::string_view text, std::string_view
       registered_.erase(id);
       refused_.insert(id);
     }
+    UpdateRetry();
   } else if (command == kSetHotkeyDel) {
     installed_ = false;
     // Off means off: other programs may use the combinations now.
@@ -125,12 +166,15 @@ void HotkeyDispatcher::ReleaseAll() {
   for (int id : registered_) s_.hotkeys.Unregister(id);
   registered_.clear();
   refused_.clear();
+  UpdateRetry();
 }
 
 bool HotkeyDispatcher::ReleaseForCapture() {
-  const bool held = !registered_.empty();
+  const bool held = !registered_.empty() || !refused_.empty();
   for (int id : registered_) s_.hotkeys.Unregister(id);
   registered_.clear();
+  capturing_ = true;
+  UpdateRetry();
   return held;
 }
 
@@ -138,6 +182,7 @@ void HotkeyDispatcher::Release(int id) {
   s_.hotkeys.Unregister(id);
   registered_.erase(id);
   refused_.erase(id);
+  UpdateRetry();
 }
 
 void HotkeyDispatcher::OnHotkey(int id) {

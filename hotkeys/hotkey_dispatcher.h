@@ -44,6 +44,9 @@ struct HotkeyOwners {
 };
 
 inline constexpr int kRegistrationPeriodMs = 100;
+// A combination the system refused is tried again this often, quietly,
+// until it is had.
+inline constexpr int kRefusedRetryMs = 30'000;
 inline constexpr int kMonitorOffDelayMs = 500;
 inline constexpr int kEndProcessRepeats = 10;
 inline constexpr std::string_view kSetHotkeyAdd = "Add";
@@ -73,12 +76,20 @@ class HotkeyDispatcher final : public HotkeyStartup {
   // Whether the system refused id's combination the last time it was
   // registered (another program holds it, or the key is invalid).
   bool Refused(int id) const { return refused_.count(id) > 0; }
+  // Whether the refused ones are being tried again: while something is
+  // refused, except while the combinations are released for the key box.
+  bool RetryRunning() const { return retryTimer_ != 0; }
+  // The computer woke or the session was unlocked: what the program holds
+  // or was refused is registered again as its record says, and nothing
+  // else; a combination one record holds is never released for another.
+  void RegisterAgain();
   // Releases what id holds, for a record that is deleted or renumbered.
   void Release(int id);
   // Releases every combination for a while, so that pressing one reaches
   // the window in front (the hotkey page's key box) instead of its action;
-  // what was refused stays known. False when nothing was held. The next
-  // registration pass takes them again.
+  // what was refused stays known, and is not tried again meanwhile. False
+  // when nothing was held or waiting to be had. The next registration pass
+  // takes them again.
   bool ReleaseForCapture();
 
   // Whether presses are dispatched (between the first registration and the
@@ -101,6 +112,12 @@ class HotkeyDispatcher final : public HotkeyStartup {
   void Suspend(int id, const HotkeyRecord& record);
   void ReleaseAll();
   void OnSettingsChanged(const SettingsChange& change);
+  // Registers id's combination as its record stores it now.
+  void RegisterRecord(int id);
+  // Each tick of the retry: the refused ids that are still records.
+  void RetryRefused();
+  // Starts or stops the retry as what is refused asks.
+  void UpdateRetry();
 
   HotkeyServices s_;
   HotkeyOwners o_;
@@ -110,7 +127,10 @@ class HotkeyDispatcher final : public HotkeyStartup {
   int pointerStep_ = 10;
   platform::Timers::Id registrationTimer_ = 0;
   platform::Timers::Id monitorTimer_ = 0;
+  platform::Timers::Id retryTimer_ = 0;
   bool installed_ = false;
+  // The combinations are released for the hotkey page's key box.
+  bool capturing_ = false;
   bool suspended_ = false;
   bool cdDoorOpen_ = false;
   platform::WindowId lastMaximised_ = 0;

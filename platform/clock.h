@@ -16,6 +16,12 @@ class Clock {
  public:
   virtual ~Clock() = default;
   virtual LocalTime Now() = 0;
+  // Minutes since 1970-01-01 00:00 UTC: what sleep and setting the clock
+  // move on, and daylight saving does not.
+  virtual std::int64_t UtcMinute() = 0;
+  // The local date and time at such a minute, by the time zone's rules for
+  // that date.
+  virtual LocalTime LocalTimeAt(std::int64_t utcMinute) = 0;
   // The full name of a weekday (0 Sunday .. 6 Saturday) in the system's
   // language; the Chinese name where the system gives none.
   virtual std::string WeekdayName(int weekday) {

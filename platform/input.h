@@ -35,6 +35,9 @@ class Input {
   // Sends events that go on from an earlier SendKeys of the same text: the
   // modifiers held now are the text's own and stay down.
   virtual void ContinueKeys(const std::vector<KeyEvent>& events) = 0;
+  // Whether Shift, Ctrl, Alt or a Windows key is down now, as the user
+  // holds the keys of a hotkey.
+  virtual bool ModifiersHeld() = 0;
   // Button down, then up, where the pointer is.
   virtual void Click(MouseButton button) = 0;
   virtual Point CursorPos() = 0;

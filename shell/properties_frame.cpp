@@ -6,6 +6,7 @@
 #include "core/numbers.h"
 #include "hotkeys/hotkey_settings.h"
 #include "launcher/launcher_settings.h"
+#include "tasks/task_settings.h"
 
 namespace pelvane {
 namespace {
@@ -58,6 +59,7 @@ void PropertiesFrame::Load() {
   ShowBox(OptionBox::ClickSound, launcher.ClickSound());
   ShowBox(OptionBox::PointToSwitch, launcher.PointToSwitch());
   ShowBox(OptionBox::SingleInstance, GeneralSettings(s_.settings).SingleInstance());
+  ShowBox(OptionBox::MissedTasks, TaskSettings(s_.settings).MissedTasksShown());
 
   const RunState runState = panel.RunStateOf();
   for (int state = 0; state < kRunStateCount; ++state) {
@@ -147,6 +149,8 @@ void PropertiesFrame::WriteBox(OptionBox box, bool ticked) {
       return GeneralSettings(s_.settings).SetSingleInstance(ticked);
     case OptionBox::NamedBrowser:
       return GeneralSettings(s_.settings).SetNamedBrowser(ticked);
+    case OptionBox::MissedTasks:
+      return TaskSettings(s_.settings).SetMissedTasksShown(ticked);
   }
 }
 

@@ -49,8 +49,9 @@ enum class OptionBox {
   StartInTray,     // 启动时不显示
   SingleInstance,  // 只运行一个
   NamedBrowser,    // 用IE打开网址
+  MissedTasks,     // 显示错过的任务
 };
-inline constexpr int kOptionBoxCount = 15;
+inline constexpr int kOptionBoxCount = static_cast<int>(OptionBox::MissedTasks) + 1;
 // The run-state buttons 关闭, 最小, 忽略, 托盘, 隐藏 by their stored number.
 inline constexpr int kRunStateTray = 3;
 inline constexpr int kRunStateCount = 5;

@@ -1,7 +1,10 @@
 #include "tasks/scheduler.h"
 
+#include <algorithm>
 #include <limits>
 
+#include "core/calendar.h"
+#include "core/general_settings.h"
 #include "core/numbers.h"
 #include "core/settings_keys.h"
 #include "tasks/task_keys.h"
@@ -13,10 +16,17 @@ namespace k = task_keys;
 namespace {
 constexpr int kMinuteClockMs = 1000, kSecondClockMs = 900, kStartDelayMs = 1000, kReloadMs = 500;
 constexpr int kEndProcessCalls = 10;
+// Missed tasks are looked for at most this far back.
+constexpr std::int64_t kMissedReach = 7 * kMinutesPerDay;
+// A clock set back by more than this put a wrong date right: the minutes it
+// had shown are not held against the new ones.
+constexpr std::int64_t kSetBackReach = kMinutesPerDay;
+
 }  // namespace
 
-Scheduler::Scheduler(TaskRecords& records, TaskActions& actions, platform::Clock& clock, platform::Timers& timers)
-    : records_(records), actions_(actions), clock_(clock), timers_(timers) {
+Scheduler::Scheduler(TaskRecords& records, TaskActions& actions, MissedTasks& missed, platform::Clock& clock,
+                     platform::Timers& timers)
+    : records_(records), actions_(actions), missed_(missed), clock_(clock), timers_(timers) {
   // The editor's own saves ask for the reload themselves.
   subscription_ = records_.settings().Subscribe(keys::kTasks, {}, [this](const SettingsChange& change) {
     if (change.FromOutside()) LoadTaskTable();
@@ -33,7 +43,13 @@ void Scheduler::StartStartDelayCounter() {
 
 void Scheduler::StartMinuteClock() {
   if (minuteClock_) return;
+  // The run that ended then saw every minute up to it.
+  if (const auto lastExit = GeneralSettings(records_.settings()).LastExit()) seen_ = WallMinute(*lastExit);
   minuteClock_ = timers_.StartRepeating(kMinuteClockMs, [this] { MinuteClockTick(); });
+}
+
+void Scheduler::CheckClockNow() {
+  if (minuteClock_) MinuteClockTick();
 }
 
 void Scheduler::RequestTableReload() {
@@ -87,15 +103,38 @@ long long Scheduler::RepeatCount(int n) const {
 }
 
 void Scheduler::MinuteClockTick() {
-  const auto now = clock_.Now();
-  const std::string text = TwoDigits(now.hour) + ":" + TwoDigits(now.minute);
-  if (text == minuteText_) return;
-  minuteText_ = text;
-  actions_.SetMinuteText(text);
-  weekday_ = DecimalText(now.weekday + 1);
-  day_ = DecimalText(now.day);
-  monthDay_ = DecimalText(now.month) + "-" + DecimalText(now.day);
-  OnMinuteTick();
+  const std::int64_t utc = clock_.UtcMinute();
+  const platform::LocalTime local = clock_.LocalTimeAt(utc);
+  const std::int64_t now = WallMinute(local);
+  actions_.SetMinuteText(TwoDigits(local.hour) + ":" + TwoDigits(local.minute));
+  if (seen_ && now <= *seen_) {
+    // Seen already: the clock was set back, or daylight saving repeats an hour.
+    if (*seen_ - now <= kSetBackReach) return;
+    seen_.reset();
+  }
+  // Due now: this minute, and the local times a daylight-saving change
+  // skipped on the way to it. Before them, minutes that went by unseen.
+  std::int64_t dueFrom = std::min(WallMinute(clock_.LocalTimeAt(utc - 1)), now - 1);
+  std::int64_t missedFrom = dueFrom;
+  if (seen_) {
+    dueFrom = std::max(dueFrom, *seen_);
+    missedFrom = std::max(*seen_, now - kMissedReach);
+  }
+  seen_ = now;
+  ranNow_.clear();
+  for (std::int64_t minute = dueFrom + 1; minute <= now; ++minute) {
+    CheckMinute(minute);
+    OnMinuteTick();
+  }
+  if (missedFrom < dueFrom) ReportMissed(missedFrom, dueFrom);
+}
+
+void Scheduler::CheckMinute(std::int64_t wallMinute) {
+  const platform::LocalTime t = WallTime(wallMinute);
+  minuteText_ = TwoDigits(t.hour) + ":" + TwoDigits(t.minute);
+  weekday_ = DecimalText(t.weekday + 1);
+  day_ = DecimalText(t.day);
+  monthDay_ = DecimalText(t.month) + "-" + DecimalText(t.day);
 }
 
 void Scheduler::SecondClockTick() {
@@ -115,13 +154,87 @@ void Scheduler::SecondClockTick() {
 void Scheduler::OnMinuteTick() {
   for (int n = 1; n <= TableBound(); ++n) {
     if (!AtMinute(n)) continue;
-    if (records_.Read(n, k::kWeekday) == weekday_) CheckWeekdayTask(n);
-    const std::string kind = records_.Read(n, k::kKind);
-    if (kind == k::kKindDaily) CheckDailyTask(n);
-    if (kind == k::kKindTimeRepeat && !table_[n].interval.empty()) StartRepeat(n);
-    if (records_.Read(n, k::kMonthDay) == monthDay_) CheckMonthDayTask(n);
-    if (records_.Read(n, k::kDayOfMonth) == day_) CheckDayOfMonthTask(n);
+    const Due due = DueInMinute(n);
+    if (due != Due::No) ranNow_.push_back(n);
+    if (due == Due::Run) RunDueTask(n);
+    if (due == Due::StartRepeat) StartRepeat(n);
   }
+}
+
+Scheduler::Due Scheduler::DueInMinute(int n) {
+  // Each kind has its own guard, so at most one of them holds.
+  const std::string kind = records_.Read(n, k::kKind);
+  if (kind == k::kKindWeekday) return records_.Read(n, k::kWeekday) == weekday_ ? Due::Run : Due::No;
+  if (kind == k::kKindDaily) return Due::Run;
+  if (kind == k::kKindTimeRepeat) return table_[n].interval.empty() ? Due::No : Due::StartRepeat;
+  if (kind == k::kKindMonthDay) return records_.Read(n, k::kMonthDay) == monthDay_ ? Due::Run : Due::No;
+  if (kind == k::kKindDayOfMonth) return records_.Read(n, k::kDayOfMonth) == day_ ? Due::Run : Due::No;
+  return Due::No;
+}
+
+void Scheduler::ReportMissed(std::int64_t from, std::int64_t to) {
+  // Each task once, at the last of its minutes in the gap; one that runs
+  // now has nothing to make up.
+  std::vector<MissedTask> missed;
+  for (int n = 1; n <= TableBound(); ++n) {
+    const auto ofDay = MinuteOfDay(table_[n].time);
+    if (!ofDay || !Enabled(n) || std::find(ranNow_.begin(), ranNow_.end(), n) != ranNow_.end()) continue;
+    for (std::int64_t day = to / kMinutesPerDay; day >= from / kMinutesPerDay - 1; --day) {
+      const std::int64_t minute = day * kMinutesPerDay + *ofDay;
+      if (minute > to) continue;
+      if (minute <= from) break;
+      CheckMinute(minute);
+      const Due due = DueInMinute(n);
+      if (due == Due::No) continue;
+      if (auto task = Missed(n, due)) {
+        task->due = minute;
+        missed.push_back(std::move(*task));
+      }
+      break;
+    }
+  }
+  CheckMinute(seen_.value_or(to));
+  std::sort(missed.begin(), missed.end(), [](const MissedTask& a, const MissedTask& b) {
+    return a.due != b.due ? a.due < b.due : a.number < b.number;
+  });
+  missed_.Report(missed);
+}
+
+std::optional<MissedTask> Scheduler::Missed(int n, Due due) {
+  const TaskEntry& e = table_[n];
+  // Power, file and process actions are never made up for.
+  static constexpr std::string_view kLetGo[] = {k::kShutDown, k::kRestart, k::kLogOff, k::kEndProcess, k::kCheckProcess,
+                                                k::kDelete,   k::kCopy,    k::kEmpty,  k::kMove,       k::kCleanup};
+  if (std::find(std::begin(kLetGo), std::end(kLetGo), e.path) != std::end(kLetGo)) return std::nullopt;
+  MissedTask task;
+  task.number = n;
+  task.name = records_.Read(n, k::kName);
+  task.entry = e;
+  task.content = e.path;
+  if (e.path == k::kReminder) {
+    const std::string text = records_.Read(n, k::kReminderText), music = records_.Read(n, k::kMusic);
+    if (text.empty() && music.empty()) return std::nullopt;
+    task.content = text.empty() ? music : text;
+    return task;
+  }
+  // The way a run would have opened it, in the order RunDueTask picks it; a
+  // repeat by its repeat action.
+  if (due == Due::Run && !e.newWindow.empty() && records_.Read(n, k::kRepeatCount).empty()) {
+    task.run = LateRun::NewBrowserWindow;
+  } else if (due == Due::Run && e.interval.empty()) {
+    if (records_.Read(n, k::kEnabled).empty()) return std::nullopt;
+    task.run = LateRun::Program;
+  } else {
+    const std::string code = records_.Read(n, k::kRepeatAction);
+    if (code == k::kRepeatProgram) {
+      task.run = LateRun::Program;
+    } else if (code == k::kRepeatWeb) {
+      task.run = e.newWindow.empty() ? LateRun::Address : LateRun::NewBrowserWindow;
+    } else {
+      return std::nullopt;
+    }
+  }
+  return task;
 }
 
 void Scheduler::OnStartupSecond() {
@@ -129,29 +242,6 @@ void Scheduler::OnStartupSecond() {
     const auto delay = ParseWholeNumberIn(table_[n].startDelay, 1, std::numeric_limits<std::int32_t>::max());
     if (delay && *delay == startupSeconds_) CheckStartupTask(n);
   }
-}
-
-void Scheduler::CheckWeekdayTask(int n) {
-  if (records_.Read(n, k::kKind) != k::kKindWeekday || !AtMinute(n)) return;
-  if (records_.Read(n, k::kWeekday) != weekday_) return;
-  RunDueTask(n);
-}
-
-void Scheduler::CheckDailyTask(int n) {
-  if (records_.Read(n, k::kKind) != k::kKindDaily || !AtMinute(n)) return;
-  RunDueTask(n);
-}
-
-void Scheduler::CheckMonthDayTask(int n) {
-  if (records_.Read(n, k::kKind) != k::kKindMonthDay || !AtMinute(n)) return;
-  if (records_.Read(n, k::kMonthDay) != monthDay_) return;
-  RunDueTask(n);
-}
-
-void Scheduler::CheckDayOfMonthTask(int n) {
-  if (records_.Read(n, k::kKind) != k::kKindDayOfMonth || !AtMinute(n)) return;
-  if (records_.Read(n, k::kDayOfMonth) != day_) return;
-  RunDueTask(n);
 }
 
 void Scheduler::CheckStartupTask(int n) {

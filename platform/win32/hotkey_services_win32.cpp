@@ -77,6 +77,13 @@ void Input::SendKeys(const std::vector<platform::KeyEvent>& events) {
 
 void Input::ContinueKeys(const std::vector<platform::KeyEvent>& events) { Send({}, events); }
 
+bool Input::ModifiersHeld() {
+  for (int vk : {VK_SHIFT, VK_CONTROL, VK_MENU, VK_LWIN, VK_RWIN}) {
+    if (GetAsyncKeyState(vk) & 0x8000) return true;
+  }
+  return false;
+}
+
 void Input::Send(std::vector<INPUT> inputs, const std::vector<platform::KeyEvent>& events) {
   for (const auto& e : events) {
     if (e.kind == platform::KeyEvent::Kind::Key) {

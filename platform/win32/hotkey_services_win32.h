@@ -26,6 +26,7 @@ class Input final : public platform::Input {
  public:
   void SendKeys(const std::vector<platform::KeyEvent>& events) override;
   void ContinueKeys(const std::vector<platform::KeyEvent>& events) override;
+  bool ModifiersHeld() override;
   void Click(platform::MouseButton button) override;
   platform::Point CursorPos() override;
   void SetCursorPos(platform::Point where) override;

@@ -51,9 +51,13 @@ std::string Environment::WorkingDirectory() {
   return WithoutTrailingSeparator(Narrow(value));
 }
 
-platform::LocalTime Clock::Now() {
-  SYSTEMTIME st{};
-  GetLocalTime(&st);
+namespace {
+
+// FILETIME counts 100 ns from 1601; the epoch of UTC minutes is 1970.
+constexpr std::int64_t kTicksPerMinute = 600'000'000;
+constexpr std::int64_t kTicksTo1970 = 116'444'736'000'000'000;
+
+platform::LocalTime FromSystemTime(const SYSTEMTIME& st) {
   platform::LocalTime t;
   t.year = st.wYear;
   t.month = st.wMonth;
@@ -64,6 +68,32 @@ platform::LocalTime Clock::Now() {
   t.millisecond = st.wMilliseconds;
   t.weekday = st.wDayOfWeek;
   return t;
+}
+
+}  // namespace
+
+platform::LocalTime Clock::Now() {
+  SYSTEMTIME st{};
+  GetLocalTime(&st);
+  return FromSystemTime(st);
+}
+
+std::int64_t Clock::UtcMinute() {
+  FILETIME ft{};
+  GetSystemTimeAsFileTime(&ft);
+  const std::int64_t ticks =
+      static_cast<std::int64_t>((static_cast<ULONGLONG>(ft.dwHighDateTime) << 32) | ft.dwLowDateTime);
+  return (ticks - kTicksTo1970) / kTicksPerMinute;
+}
+
+platform::LocalTime Clock::LocalTimeAt(std::int64_t utcMinute) {
+  const auto ticks = static_cast<ULONGLONG>(utcMinute * kTicksPerMinute + kTicksTo1970);
+  const FILETIME ft{static_cast<DWORD>(ticks & 0xFFFFFFFF), static_cast<DWORD>(ticks >> 32)};
+  SYSTEMTIME utc{}, local{};
+  // The zone's rules for that date: a minute before a daylight-saving change
+  // gets the offset it had then.
+  if (!FileTimeToSystemTime(&ft, &utc)) return Now();
+  return FromSystemTime(SystemTimeToTzSpecificLocalTime(nullptr, &utc, &local) ? local : utc);
 }
 
 std::string Clock::WeekdayName(int weekday) {

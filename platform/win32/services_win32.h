@@ -24,6 +24,8 @@ class Environment final : public platform::Environment {
 class Clock final : public platform::Clock {
  public:
   platform::LocalTime Now() override;
+  std::int64_t UtcMinute() override;
+  platform::LocalTime LocalTimeAt(std::int64_t utcMinute) override;
   std::string WeekdayName(int weekday) override;
 };
 

@@ -11,8 +11,8 @@ Program::Program()
       settings_(store_, SettingsPathFor(env_.ExeFolder())),
       watcher_(store_, fs_, timers_, settings_.SettingsPath()),
       homePage_(settings_, shell_, registry_, clock_),
-      startup_(
-          StartupServices{settings_, fs_, env_, windowManager_, process_, homePage_, runFlags_, timers_, watcher_}),
+      startup_(StartupServices{settings_, fs_, env_, windowManager_, process_, homePage_, runFlags_, timers_, watcher_,
+                               clock_}),
       backups_(BackupServices{settings_, fs_, clock_, timers_, dialogs_, recordCounter_}),
       panel_(startup_),
       dropTarget_(launcherView_, launcher_),
@@ -46,7 +46,10 @@ Program::Program()
       processPicker_(processes_, taskWindows_.Picker()),
       taskActions_(TaskActionServices{taskRecords_, shell_, processes_, fileOperations_, power_, player_, fs_, env_,
                                       clock_, taskWindows_, settingsDialog_, startup_}),
-      scheduler_(taskRecords_, taskActions_, clock_, timers_),
+      missedTasks_(settings_, taskRecords_, taskActions_, missedWindow_),
+      scheduler_(taskRecords_, taskActions_, missedTasks_, clock_, timers_),
+      systemEvents_(hotkeys_, scheduler_),
+      systemEventsFilter_(systemEvents_),
       groupMenu_(settings_, dialogs_, timers_, launcherView_, launcher_, placement_),
       launcher_(
           launcher::LauncherServices{settings_, fs_, process_, shell_, sound_, links_, dialogs_, desktop_, player_},
@@ -71,6 +74,8 @@ bool Program::Start() {
   taskEditorWindow_.SetOwner(panel_.Handle());
   taskEditorWindow_.Attach(&taskEditor_);
   taskActions_.SetPanel(panelId);
+  missedWindow_.SetOwner(panel_.Handle());
+  missedWindow_.Attach(&missedTasks_);
   globalHotkeys_.SetWindow(panel_.Handle());
   hotkeys_.SetPanel(panelId);
   // First in line: whatever filters come later, every hotkey press passes here.
@@ -82,6 +87,8 @@ bool Program::Start() {
   panel_.AddFilter(&looks_);
   trayIcon_.Attach(panel_.Handle(), &trayEvents_);
   panel_.AddFilter(&trayIcon_);
+  systemEventsFilter_.Attach(panel_.Handle());
+  panel_.AddFilter(&systemEventsFilter_);
   dialogs_.SetOwner(panel_.Handle());
   propertiesView_.Attach(&properties_);
   groupView_.Attach(&groups_);

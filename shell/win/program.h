@@ -46,13 +46,17 @@
 #include "shell/settings_dialog.h"
 #include "shell/tray_icon_events.h"
 #include "shell/win/backups_frame_window.h"
+#include "shell/system_events.h"
 #include "shell/win/panel_looks.h"
 #include "shell/win/panel_window.h"
 #include "shell/win/properties_frame_window.h"
 #include "shell/win/settings_window.h"
+#include "shell/win/system_events_filter.h"
 #include "shell/win/tray_icon.h"
+#include "tasks/missed_tasks.h"
 #include "tasks/scheduler.h"
 #include "tasks/task_editor.h"
+#include "tasks/win/missed_tasks_window.h"
 #include "tasks/win/task_editor_window.h"
 #include "tasks/win/task_windows_win.h"
 
@@ -142,7 +146,13 @@ class Program final {
   // Opened by the task editor and the hotkey dialog.
   ProcessPicker processPicker_;
   TaskActions taskActions_;
+  // 错过的任务, made the first time something missed is worth telling.
+  MissedTasksWindow missedWindow_;
+  MissedTasks missedTasks_;
   Scheduler scheduler_;
+  // Waking, unlocking and clock changes reach the hotkeys and the scheduler.
+  SystemEvents systemEvents_;
+  SystemEventsFilter systemEventsFilter_;
   // The launcher on the panel.
   launcher::GroupButtonMenu groupMenu_;
   launcher::LauncherPanel launcher_;

@@ -28,6 +28,8 @@ constexpr Placed kBoxes[] = {
     {OptionBox::DisableHotkeys, "禁用热键", 1740, 1200},  {OptionBox::SingleInstance, "只运行一个", 1740, 1500},
     {OptionBox::CustomColour, "自定义RGB", 1740, 1800},   {OptionBox::NamedBrowser, "用IE打开网址", 1740, 2100},
     {OptionBox::StartInTray, "启动时不显示", 3420, 1080},
+    // Beside the opacity's 应用, the only room left in the left column.
+    {OptionBox::MissedTasks, "显示错过的任务", 1560, 3045},
 };
 constexpr const char* kRunStateCaptions[kRunStateCount] = {"关闭", "最小", "忽略", "托盘", "隐藏"};
 constexpr const char* kThemeCaptions[6] = {"青", "红", "绿", "蓝", "橙", "黄"};
@@ -40,7 +42,7 @@ constexpr int OptionX(int i) { return 3420 + 840 * (i % 3); }
 void PropertiesFrameWindow::Build() {
   Add(L"BUTTON", "属性设置", WS_VISIBLE | BS_GROUPBOX, 60, 30, 5955, 3750);
   for (const Placed& p : kBoxes) {
-    const int width = p.box == OptionBox::StartInTray ? 1800 : kBoxWidth;
+    const int width = p.box == OptionBox::StartInTray ? 1800 : p.box == OptionBox::MissedTasks ? 1560 : kBoxWidth;
     boxes_[static_cast<std::size_t>(p.box)] =
         Add(L"BUTTON", p.caption, kCheckStyle, p.x, p.y, width, kBoxHeight, kOptionBoxId + static_cast<int>(p.box));
   }

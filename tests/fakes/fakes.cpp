@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/calendar.h"
+
 namespace pelvane_test {
 
 using pelvane::AsciiLower;
@@ -173,45 +175,40 @@ void FakeTimers::Advance(long long milliseconds) {
   now = end;
 }
 
-namespace {
-// Days since 1970-01-01 of a civil date, and back (proleptic Gregorian).
-long long DaysFromCivil(int y, int m, int d) {
-  y -= m <= 2;
-  const long long era = (y >= 0 ? y : y - 399) / 400;
-  const long long yoe = y - era * 400;
-  const long long doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-  const long long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + doe - 719468;
+std::int64_t FakeClock::UtcMinute() { return pelvane::WallMinute(now); }
+
+platform::LocalTime FakeClock::LocalTimeAt(std::int64_t utcMinute) { return pelvane::WallTime(utcMinute); }
+
+int FakeTimedClock::OffsetAt(std::int64_t utcMinute) const {
+  int offset = zoneOffset;
+  for (const auto& change : zoneChanges) {
+    if (utcMinute >= change.atUtcMinute) offset = change.offsetMinutes;
+  }
+  return offset;
 }
-void CivilFromDays(long long z, int& y, int& m, int& d) {
-  z += 719468;
-  const long long era = (z >= 0 ? z : z - 146096) / 146097;
-  const long long doe = z - era * 146097;
-  const long long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const long long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const long long mp = (5 * doy + 2) / 153;
-  d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-  m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-  y = static_cast<int>(yoe + era * 400 + (m <= 2));
+
+long long FakeTimedClock::UtcMs() const {
+  // The start is local time, away from any change of the zone.
+  const long long localStart = pelvane::WallMinute(start_) * 60'000LL + start_.second * 1000LL + start_.millisecond;
+  const long long offset = OffsetAt(pelvane::WallMinute(start_) - OffsetAt(pelvane::WallMinute(start_) - zoneOffset));
+  return localStart - offset * 60'000LL + timers_.now + offsetMs;
 }
-}  // namespace
+
+std::int64_t FakeTimedClock::UtcMinute() {
+  const long long ms = UtcMs();
+  return ms / 60'000 - (ms % 60'000 < 0);
+}
+
+platform::LocalTime FakeTimedClock::LocalTimeAt(std::int64_t utcMinute) {
+  return pelvane::WallTime(utcMinute + OffsetAt(utcMinute));
+}
 
 platform::LocalTime FakeTimedClock::Now() {
-  const long long startMs = (DaysFromCivil(start_.year, start_.month, start_.day) * 86400LL + start_.hour * 3600LL +
-                             start_.minute * 60LL + start_.second) *
-                                1000LL +
-                            start_.millisecond;
-  const long long ms = startMs + timers_.now + offsetMs;
-  long long days = ms / 86400000LL;
-  long long rest = ms % 86400000LL;
-  if (rest < 0) rest += 86400000LL, --days;
-  platform::LocalTime t;
-  CivilFromDays(days, t.year, t.month, t.day);
-  t.hour = static_cast<int>(rest / 3600000);
-  t.minute = static_cast<int>(rest / 60000 % 60);
-  t.second = static_cast<int>(rest / 1000 % 60);
+  const std::int64_t minute = UtcMinute();
+  platform::LocalTime t = LocalTimeAt(minute);
+  const long long rest = UtcMs() - minute * 60'000LL;
+  t.second = static_cast<int>(rest / 1000);
   t.millisecond = static_cast<int>(rest % 1000);
-  t.weekday = static_cast<int>(((days % 7) + 11) % 7);  // 1970-01-01 was a Thursday
   return t;
 }
 

@@ -87,9 +87,12 @@ class FakeEnvironment : public platform::Environment {
   std::map<std::string, std::string> variables;  // names ASCII-lowered
 };
 
+// A clock standing still at `now`, in a zone without daylight saving at UTC.
 class FakeClock : public platform::Clock {
  public:
   platform::LocalTime Now() override { return now; }
+  std::int64_t UtcMinute() override;
+  platform::LocalTime LocalTimeAt(std::int64_t utcMinute) override;
   platform::LocalTime now{2026, 12, 17, 9, 30, 0, 0, 4};
 };
 
@@ -169,15 +172,27 @@ class FakeTimers : public platform::Timers {
   Id nextId_ = 1;
 };
 
-// A clock that follows the fake timers' virtual time from `start`; moving
-// `offsetMs` sets the clock forward or back as a user would.
+// A clock that follows the fake timers' virtual time from the local time
+// `start`; moving `offsetMs` sets the clock forward or back as a user would.
+// Its zone is UTC plus `zoneOffset` minutes, changed at `zoneChanges` (UTC
+// minutes, in order) as daylight saving changes it.
 class FakeTimedClock : public platform::Clock {
  public:
+  struct ZoneChange {
+    std::int64_t atUtcMinute;
+    int offsetMinutes;
+  };
   FakeTimedClock(const FakeTimers& timers, platform::LocalTime start) : timers_(timers), start_(start) {}
   platform::LocalTime Now() override;
+  std::int64_t UtcMinute() override;
+  platform::LocalTime LocalTimeAt(std::int64_t utcMinute) override;
   long long offsetMs = 0;
+  int zoneOffset = 0;
+  std::vector<ZoneChange> zoneChanges;
 
  private:
+  int OffsetAt(std::int64_t utcMinute) const;
+  long long UtcMs() const;
   const FakeTimers& timers_;
   platform::LocalTime start_;
 };
@@ -249,12 +264,14 @@ class FakeInput : public platform::Input {
     sent.push_back(events);
     ++continued;
   }
+  bool ModifiersHeld() override { return modifiersHeld; }
   void Click(platform::MouseButton button) override { clicks.push_back(button); }
   platform::Point CursorPos() override { return cursor; }
   void SetCursorPos(platform::Point where) override { cursor = where; }
 
   std::vector<std::vector<platform::KeyEvent>> sent;  // batches, continued ones too
   int continued = 0;
+  bool modifiersHeld = false;  // the user's hand still on the hotkey
   std::vector<platform::MouseButton> clicks;
   platform::Point cursor{100, 200};
 };

@@ -10,6 +10,7 @@
 #include "core/owners.h"
 #include "core/startup.h"
 #include "launcher/group_menu_owner.h"
+#include "tasks/missed_tasks.h"
 #include "tasks/task_windows.h"
 #include "tests/fakes/event_log.h"
 
@@ -159,6 +160,23 @@ class FakeTaskWindows : public pelvane::TaskWindows, private LogWriter {
   }
   void CloseCountdown() override { Log("close countdown"); }
   void ClosePicker() override { Log("close picker"); }
+};
+
+// Keeps the lines last shown; logs "missed window <lines>" and "close missed window".
+class FakeMissedTasksView : public pelvane::MissedTasksView, private LogWriter {
+ public:
+  explicit FakeMissedTasksView(EventLog* log = nullptr) : LogWriter(log) {}
+  void Show(const std::vector<pelvane::MissedRow>& shown) override {
+    rows = shown;
+    open = true;
+    Log("missed window " + std::to_string(shown.size()));
+  }
+  void Close() override {
+    open = false;
+    Log("close missed window");
+  }
+  std::vector<pelvane::MissedRow> rows;
+  bool open = false;
 };
 
 }  // namespace pelvane_test

@@ -60,7 +60,9 @@ struct TaskWorld {
   pelvane::TaskRecords records{settings};
   pelvane::TaskActions actions{pelvane::TaskActionServices{records, shell, processes, files, power, player, fs, env,
                                                            clock, windows, settingsDialog, marker}};
-  pelvane::Scheduler scheduler{records, actions, clock, timers};
+  FakeMissedTasksView missedView{&log};
+  pelvane::MissedTasks missed{settings, records, actions, missedView};
+  pelvane::Scheduler scheduler{records, actions, missed, clock, timers};
 };
 
 }  // namespace pelvane_test

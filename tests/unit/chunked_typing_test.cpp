@@ -1,6 +1,8 @@
 // Typing a long text a chunk at a time from the timers.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "hotkeys/chunked_typing.h"
 #include "hotkeys/key_sequence.h"
 #include "tests/fakes/fakes.h"
@@ -57,6 +59,46 @@ TEST_F(ChunkedTypingTest, ASecondTextWaitsUntilTheFirstIsDone) {
   EXPECT_EQ(AllSent(), first);
   EXPECT_TRUE(typing.Start(ParseKeySequence("b")));
   EXPECT_EQ(input.sent.back(), ParseKeySequence("b"));
+}
+
+TEST_F(ChunkedTypingTest, TheTextWaitsForTheHotkeysModifiersToBeLetGoAtMostOneSecond) {
+  const auto events = ParseKeySequence("ab");
+  // Let go after 300 ms: typed then, not as Ctrl+Alt+letters before.
+  input.modifiersHeld = true;
+  EXPECT_TRUE(typing.Start(events));
+  EXPECT_TRUE(typing.Running());
+  EXPECT_FALSE(typing.Start(ParseKeySequence("c")));
+  timers.Advance(300);
+  EXPECT_TRUE(input.sent.empty());
+  input.modifiersHeld = false;
+  timers.Advance(kModifierPollMs);
+  EXPECT_EQ(input.sent, (std::vector<std::vector<KeyEvent>>{events}));
+  EXPECT_FALSE(typing.Running());
+  // Still held after a second: typed anyway, the input letting go of them.
+  input.sent.clear();
+  input.modifiersHeld = true;
+  typing.Start(events);
+  timers.Advance(kModifierWaitMs - kModifierPollMs);
+  EXPECT_TRUE(input.sent.empty());
+  timers.Advance(kModifierPollMs);
+  EXPECT_EQ(input.sent, (std::vector<std::vector<KeyEvent>>{events}));
+  EXPECT_EQ(input.continued, 0);
+  EXPECT_EQ(timers.RunningCount(), 0u);
+}
+
+TEST_F(ChunkedTypingTest, ATextCutOffInsideAGroupLeavesNoModifierDown) {
+  typing.Start(ParseKeySequence("^+(" + std::string(1000, 'a') + ")"));
+  timers.Advance(kTypingChunkIntervalMs);
+  typing.Cancel();
+  // What the text pressed, it let go of.
+  std::map<std::uint32_t, int> down;
+  for (const auto& e : AllSent()) {
+    if (e.kind == KeyEvent::Kind::Key) down[e.code] += e.up ? -1 : 1;
+  }
+  EXPECT_EQ(down[kVkShift], 0);
+  EXPECT_EQ(down[kVkControl], 0);
+  EXPECT_EQ(down[kVkMenu], 0);
+  EXPECT_EQ(timers.RunningCount(), 0u);
 }
 
 TEST_F(ChunkedTypingTest, CancelAndDestructionStopTheTimer) {

@@ -380,6 +380,69 @@ TEST_F(HotkeyDispatcherTest, SuspendLeavesOnlyItselfAndResumeRestoresAll) {
   EXPECT_EQ(hotkeys.registered.size(), 1u);
 }
 
+TEST_F(HotkeyDispatcherTest, ARefusedCombinationIsTriedAgainEveryThirtySecondsUntilHad) {
+  SetRecords({{"C:\\a.exe", "Ctrl"}, {"C:\\b.exe", "Ctrl"}, {"C:\\c.exe", "Ctrl"}});
+  hotkeys.takenElsewhere = {{2, kF1 + 1}, {2, kF1 + 2}};
+  Pass();
+  ASSERT_TRUE(dispatcher.Refused(2));
+  ASSERT_TRUE(dispatcher.RetryRunning());
+  const int calls = hotkeys.registerCalls;
+  timers.Advance(kRefusedRetryMs);
+  EXPECT_EQ(hotkeys.registerCalls, calls + 2);  // the refused ones only
+  // The other program lets go of one; the next try takes it.
+  hotkeys.takenElsewhere = {{2, kF1 + 2}};
+  timers.Advance(kRefusedRetryMs - 1);
+  EXPECT_FALSE(Press(2, 2));
+  timers.Advance(1);
+  EXPECT_FALSE(dispatcher.Refused(2));
+  EXPECT_TRUE(Press(2, 2));
+  EXPECT_EQ(shell.requests.back().file, "C:\\b.exe");
+  // A record deleted meanwhile is not tried again; with nothing refused no
+  // timer wakes the program.
+  HotkeyStore(settings).Delete(3);
+  timers.Advance(kRefusedRetryMs);
+  EXPECT_FALSE(dispatcher.Refused(3));
+  EXPECT_FALSE(dispatcher.RetryRunning());
+  EXPECT_EQ(timers.RunningCount(), 0u);
+  // Switched off, nothing is tried.
+  hotkeys.registered.clear();
+  hotkeys.takenElsewhere = {{2, kF1}};
+  Pass();
+  ASSERT_TRUE(dispatcher.RetryRunning());
+  settings.WriteIniValue("TOLV", "yj", "0");
+  EXPECT_FALSE(dispatcher.RetryRunning());
+}
+
+TEST_F(HotkeyDispatcherTest, RegisteringAgainOnWakingKeepsWhatEachRecordHolds) {
+  // Records 1 and 2 share one combination: 1 holds it, 2 is refused. Another
+  // program holds record 3's until it lets go; id 40 is no record's.
+  SetRecords({{"C:\\a.exe", "Ctrl"}, {"C:\\b.exe", "Ctrl"}, {"C:\\c.exe", "Ctrl"}});
+  settings.WriteIniValue("HOT", "2c", std::to_string(kF1));
+  hotkeys.takenElsewhere = {{2, kF1 + 2}};
+  Pass();
+  hotkeys.registered[40] = {2, 'Z'};
+  ASSERT_EQ(hotkeys.IdFor(2, kF1), 1);
+  ASSERT_TRUE(dispatcher.Refused(2));
+  ASSERT_TRUE(dispatcher.Refused(3));
+  hotkeys.takenElsewhere.clear();
+  dispatcher.RegisterAgain();
+  EXPECT_EQ(hotkeys.IdFor(2, kF1), 1);
+  EXPECT_TRUE(dispatcher.Refused(2));
+  EXPECT_EQ(hotkeys.IdFor(2, kF1 + 2), 3);  // at once, not at the next try
+  EXPECT_EQ(hotkeys.IdFor(2, 'Z'), 40);
+  EXPECT_EQ(hotkeys.registered.size(), 3u);
+
+  // Suspended, only the suspending key is held, and stays so.
+  SetRecords({{"C:\\a.exe"}, {"?", "Ctrl"}});
+  hotkeys.registered.clear();
+  Pass();
+  ASSERT_TRUE(Press(2, 2));
+  dispatcher.RegisterAgain();
+  EXPECT_TRUE(dispatcher.Suspended());
+  EXPECT_EQ(hotkeys.registered.size(), 1u);
+  EXPECT_EQ(hotkeys.IdFor(2, kF1 + 1), 2);
+}
+
 TEST_F(HotkeyDispatcherTest, HandEditedHugeCountDoesNotRunAway) {
   fs.Put(kIni, "[HOT]\r\nALL=2147483647\r\n1c=112\r\n1p=x\r\n");
   Pass();

@@ -413,6 +413,32 @@ TEST(HotkeyPage, ACombinationTakenElsewhereIsToldWhenSavedAndMarkedInTheList) {
   });
 }
 
+TEST(HotkeyPage, TheQuietRetryTakesARefusedCombinationOnceFreeAndItsMarkGoes) {
+  SettingsDialogRig rig(HotIni({{"甲", "Ctrl+Alt", "75", "C:\\a.exe"}}));
+  rig.hotkeys.takenElsewhere = {{kCtrlAlt, 'K'}};
+  rig.dispatcher.StartRegistration();
+  rig.timers.Advance(kRegistrationPeriodMs);
+  ASSERT_TRUE(rig.dispatcher.Refused(1));
+  // While the page is open the key box has the keys: nothing takes them.
+  rig.OpenHotkeys([&] {
+    rig.hotkeyPage.OnManage();
+    EXPECT_EQ(rig.hotkeyView.lines, (std::vector<std::string>{"甲 (已被占用)"}));
+    rig.hotkeys.takenElsewhere.clear();
+    rig.timers.Advance(2 * kRefusedRetryMs);
+    EXPECT_TRUE(rig.hotkeys.registered.empty());
+    rig.hotkeys.takenElsewhere = {{kCtrlAlt, 'K'}};
+  });
+  EXPECT_TRUE(rig.dispatcher.RetryRunning());
+  rig.hotkeys.takenElsewhere.clear();
+  rig.timers.Advance(kRefusedRetryMs);
+  EXPECT_EQ(rig.hotkeys.IdFor(kCtrlAlt, 'K'), 1);
+  rig.OpenHotkeys([&] {
+    rig.hotkeyPage.OnManage();
+    EXPECT_EQ(rig.hotkeyView.lines, (std::vector<std::string>{"甲"}));
+  });
+  EXPECT_FALSE(rig.dispatcher.RetryRunning());
+}
+
 TEST(HotkeyPage, ACombinationOfAnotherRecordIsPointedOutBeforeSaving) {
   const std::string ini =
       HotIni({{"甲", "Ctrl+Alt", "75", "C:\\a.exe", "1a=1\r\n"}, {"乙", "Ctrl", "66", "C:\\b.exe"}});

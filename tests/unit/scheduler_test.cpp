@@ -11,7 +11,7 @@ using namespace pelvane_test;
 // 2026-03-15 is a Sunday; the world starts at 08:29:30.
 constexpr platform::LocalTime kSunday0829{2026, 3, 15, 8, 29, 30, 0, 0};
 
-TEST(Scheduler, DailyTaskFiresOnceInItsMinuteAndAgainNextDayOrWhenSetBack) {
+TEST(Scheduler, DailyTaskFiresOnceInItsMinuteAndAgainNextDayButNotWhenTheClockIsSetBackIntoIt) {
   TaskWorld w(kSunday0829);
   w.Tasks({"ALL=1", "1p=C:\\Tools\\a.exe", "1t=08:30", "1r=1", "1ms=2", "1ws=1"});
   w.Start();
@@ -23,13 +23,13 @@ TEST(Scheduler, DailyTaskFiresOnceInItsMinuteAndAgainNextDayOrWhenSetBack) {
   EXPECT_EQ(w.shell.requests.size(), 1u);
   w.RunFor(20);
   EXPECT_EQ(w.shell.requests.size(), 2u);
-  // The user sets the clock back into the minute from 08:35.
+  // The user sets the clock back into the minute from 08:35: that minute
+  // has been seen, it does not run again.
   w.RunFor(300);
   w.clock.offsetMs -= 5 * 60 * 1000;
   w.RunFor(2);
-  EXPECT_EQ(w.shell.requests.size(), 3u);
   w.RunFor(50);
-  EXPECT_EQ(w.shell.requests.size(), 3u);
+  EXPECT_EQ(w.shell.requests.size(), 2u);
 }
 
 TEST(Scheduler, StartInTheTaskMinuteFiresWithinTheFirstSecond) {

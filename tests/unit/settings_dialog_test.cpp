@@ -41,6 +41,8 @@ TEST(PropertiesFrame, EachBoxShowsWhatTheProgramReadsAndOpeningChangesNothing) {
       {"run=x", B::SingleInstance, false},
       {"ie=1", B::NamedBrowser, true},
       {"ie=0", B::NamedBrowser, false},
+      {"mt=0", B::MissedTasks, false},
+      {"mt=abc", B::MissedTasks, true},
   };
   for (const auto& c : cases) {
     // ts=0: transparency stays off, so only the box under test differs.
@@ -64,8 +66,9 @@ TEST(PropertiesFrame, AFreshFileShowsWhatTheProgramDoesWithItAndTurnsTransparenc
   rig.OpenProperties([&] {
     EXPECT_EQ(rig.propertiesView.caption, "后台设置");
     // A fresh file shows the path line, pictures at their own size, the
-    // click sound and switching by pointing: so do the boxes.
-    for (OptionBox box : {B::PathLine, B::OwnSizeIcons, B::Transparency, B::ClickSound, B::PointToSwitch}) {
+    // click sound, switching by pointing and missed tasks: so do the boxes.
+    for (OptionBox box :
+         {B::PathLine, B::OwnSizeIcons, B::Transparency, B::ClickSound, B::PointToSwitch, B::MissedTasks}) {
       EXPECT_TRUE(rig.propertiesView.Ticked(box)) << static_cast<int>(box);
     }
     for (OptionBox box : {B::TopMost, B::MaximizeWeb, B::CustomColour, B::LocatePlain, B::StretchPicture, B::Background,
@@ -94,6 +97,7 @@ TEST(PropertiesFrame, EveryBoxWritesItsKeyAtOnce) {
       {B::OwnSizeIcons, "SZ", "1", "0"},    {B::Transparency, "TS", "1", "0"},     {B::DisableHotkeys, "YJ", "0", "1"},
       {B::ClickSound, "so", "1", "0"},      {B::PointToSwitch, "P", "1", "0"},     {B::StartInTray, "S", "1", "0"},
       {B::SingleInstance, "run", "1", "0"}, {B::CustomColour, "color1", "2", "1"}, {B::NamedBrowser, "ie", "1", "0"},
+      {B::MissedTasks, "mt", "1", "0"},
   };
   for (const auto& c : cases) {
     // Each box starts cleared, its key holding the cleared value.

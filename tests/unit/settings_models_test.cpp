@@ -14,6 +14,7 @@
 #include "shell/panel_settings.h"
 #include "tasks/task_editor_place.h"
 #include "tasks/task_record.h"
+#include "tasks/task_settings.h"
 #include "tests/fakes/fakes.h"
 
 namespace pelvane {
@@ -65,6 +66,42 @@ TEST(SettingsModels, GeneralKeys) {
   ExpectFlag(
       "Pelvane2", [](Settings& s) { return GeneralSettings(s).VisitArmed(3); }, kExact);
   ExpectFlag("TIME", [](Settings& s) { return GeneralSettings(s).Stamped(); }, {F, F, T, T, T, T, T, T, T});
+  for (const char* form : kForms) {
+    Stored s;
+    EXPECT_EQ(GeneralSettings(s.With("TOLV", "LT", form)).LastExit(), std::nullopt) << Form(form);
+  }
+}
+
+TEST(SettingsModels, LastExitIsAMinuteOfAnExistingDayOrNothing) {
+  struct Case {
+    const char* stored;
+    std::optional<std::string> read;  // as written back
+  } cases[] = {
+      {"2026-03-15 08:30", "2026-03-15 08:30"},
+      {" 2024-02-29 23:59 ", "2024-02-29 23:59"},  // the file's blanks are trimmed
+      {"2026-02-29 08:30", std::nullopt},          // no such day
+      {"2026-13-01 08:30", std::nullopt},
+      {"2026-03-15 24:00", std::nullopt},
+      {"2026-03-15 08:60", std::nullopt},
+      {"2026-3-15 08:30", std::nullopt},
+      {"2026-03-15 8:30", std::nullopt},
+      {"2026-03-15 08:30:00", std::nullopt},
+      {"2026-03-15T08:30", std::nullopt},
+      {"0000-01-01 00:00", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    Stored s;
+    GeneralSettings general(s.With("TOLV", "lt", c.stored));
+    const auto read = general.LastExit();
+    EXPECT_EQ(read.has_value(), c.read.has_value()) << c.stored;
+    if (!read || !c.read) continue;
+    general.SetLastExit(*read);
+    EXPECT_EQ(s.store.Read(kIni, "TOLV", "LT"), *c.read);
+  }
+  // Written from the clock: seconds dropped.
+  Stored s;
+  GeneralSettings(s.With("TOLV", "LT", kMissing)).SetLastExit({2026, 1, 2, 3, 4, 59, 999, 5});
+  EXPECT_EQ(s.store.Read(kIni, "TOLV", "LT"), "2026-01-02 03:04");
 }
 
 TEST(SettingsModels, PanelFlags) {
@@ -159,7 +196,7 @@ TEST(SettingsModels, CustomColourIsAColourOnlyWhenAllThreePartsAre) {
   }
 }
 
-TEST(SettingsModels, LauncherAndHotkeyOptions) {
+TEST(SettingsModels, LauncherHotkeyAndTaskOptions) {
   using launcher::LauncherSettings;
   ExpectFlag(
       "PATH", [](Settings& s) { return LauncherSettings(s).PathLine(); }, kLenient);
@@ -176,6 +213,8 @@ TEST(SettingsModels, LauncherAndHotkeyOptions) {
              {T, T, F, F, F, F, F, T, F});
   // The switch: a fresh install answers its hotkeys; 禁用热键 writes "0".
   ExpectFlag("YJ", [](Settings& s) { return HotkeySettings(s).Enabled(); }, {T, T, T, T, F, F, F, F, F});
+  ExpectFlag(
+      "MT", [](Settings& s) { return TaskSettings(s).MissedTasksShown(); }, kLenient);
 }
 
 TEST(SettingsModels, RecordCounts) {

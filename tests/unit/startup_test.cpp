@@ -74,7 +74,7 @@ class StartupTest : public testing::Test {
   FakeTimers timers;
   SettingsWatcher watcher{store, fs, timers, kIni};
   Startup NewStartup() {
-    return Startup{StartupServices{settings, fs, env, windows, process, home, flags, timers, watcher}};
+    return Startup{StartupServices{settings, fs, env, windows, process, home, flags, timers, watcher, clock}};
   }
   // Start-up whole: the steps before the first paint, then the rest.
   bool Start(Startup& s) {
@@ -162,7 +162,7 @@ TEST(StartupTimes, StepsAfterTheFirstPaintComeInTime) {
       HotkeyOwners{panel, dialog, editor, exit});
   HomePage home{w.settings, w.shell, registry, w.clock};
   SettingsWatcher watcher{w.store, w.fs, w.timers, w.settings.SettingsPath()};
-  Startup startup{StartupServices{w.settings, w.fs, w.env, windows, process, home, flags, w.timers, watcher}};
+  Startup startup{StartupServices{w.settings, w.fs, w.env, windows, process, home, flags, w.timers, watcher, w.clock}};
   const StartupParts parts{panel,    editor,  appearance,  placement,   tray,
                            launcher, hotkeys, w.scheduler, taskWindows, backups};
 
@@ -337,20 +337,24 @@ TEST_F(StartupTest, MonthlyVisitAtStartupIsHeldBackOnlyByTheFirstRun) {
 
 // --- exit ---
 
-TEST_F(StartupTest, ExitStampsTheSizeOnceAndEnds) {
+TEST_F(StartupTest, ExitStampsTheSizeOnceAndTheTimeEachTimeInOneWrite) {
   MarkFirstRunDone();
   SetIni("[TOLV]\r\nPelvane=1\r\nPelvane1=1\r\nPelvane2=1\r\n");
   ASSERT_TRUE(Start(startup));
   log.clear();
   const auto size = fs.Stamp(kIni)->size;
+  const int writes = fs.replaceCount;
   startup.Exit();
   EXPECT_EQ(Tolv("TIME"), std::to_string(size));
+  EXPECT_EQ(Tolv("LT"), "2026-12-17 09:30");
+  EXPECT_EQ(fs.replaceCount, writes + 1);
   EXPECT_EQ(process.exits, 1);
   EXPECT_EQ(log, (EventLog{"hide panel", "remove tray icon"}));
-  // Already stamped: not written again.
-  const auto bytes = fs.Get(kIni);
+  // Already stamped: the size stays; the time is the later exit's.
+  clock.now = {2026, 12, 18, 7, 5, 59, 0, 5};
   startup.Exit();
-  EXPECT_EQ(fs.Get(kIni), bytes);
+  EXPECT_EQ(Tolv("TIME"), std::to_string(size));
+  EXPECT_EQ(Tolv("LT"), "2026-12-18 07:05");
 }
 
 TEST_F(StartupTest, ExitWritesChangesKeptWhileTheFileWasHeld) {
@@ -363,7 +367,7 @@ TEST_F(StartupTest, ExitWritesChangesKeptWhileTheFileWasHeld) {
   fs.heldWrites = false;
   EXPECT_EQ(fs.Get(kIni), ini);
   startup.Exit();
-  EXPECT_EQ(fs.Get(kIni), ini + "windows=3\r\n");
+  EXPECT_EQ(fs.Get(kIni), ini + "windows=3\r\nLT=2026-12-17 09:30\r\n");
 }
 
 TEST_F(StartupTest, ExitStampsNothingWithoutASettingsFileInTheWorkingDirectory) {

@@ -134,6 +134,8 @@ TEST(SettingsWindow, PropertiesShowTheFileAndEachBoxWritesItsKey) {
                EXPECT_FALSE(d.Checked(box(OptionBox::TopMost)));
                EXPECT_TRUE(d.Visible(box(OptionBox::StartInTray)));
                EXPECT_TRUE(d.Checked(box(OptionBox::StartInTray)));
+               EXPECT_TRUE(d.Checked(box(OptionBox::MissedTasks)));  // not stored: on
+               EXPECT_EQ(d.Text(box(OptionBox::MissedTasks)), L"显示错过的任务");
                EXPECT_TRUE(d.Checked(d.Control(win32::kRunStateId + 3)));
                EXPECT_TRUE(d.Checked(d.Control(win32::kThemeId + 3)));
                EXPECT_EQ(d.Text(d.Control(win32::kModeButtonId)), L"自动背景");
@@ -146,6 +148,8 @@ TEST(SettingsWindow, PropertiesShowTheFileAndEachBoxWritesItsKey) {
                EXPECT_FALSE(d.Checked(box(OptionBox::NamedBrowser)));
                d.Click(box(OptionBox::NamedBrowser));
                EXPECT_TRUE(WaitFor([&] { return d.Checked(box(OptionBox::NamedBrowser)); }, 3000));
+               d.Click(box(OptionBox::MissedTasks));
+               EXPECT_TRUE(WaitFor([&] { return !d.Checked(box(OptionBox::MissedTasks)); }, 3000));
                d.Click(d.Control(win32::kRunStateId + 1));
                EXPECT_TRUE(WaitFor([&] { return !d.Visible(box(OptionBox::StartInTray)); }, 3000));
                d.Click(box(OptionBox::CustomColour));
@@ -168,6 +172,7 @@ TEST(SettingsWindow, PropertiesShowTheFileAndEachBoxWritesItsKey) {
   EXPECT_NEAR((dialog.top + dialog.bottom) / 2, (panel.top + panel.bottom) / 2, 2);
   EXPECT_EQ(rig.Value("TOLV", "wi"), "-1");
   EXPECT_EQ(rig.Value("TOLV", "ie"), "1");
+  EXPECT_EQ(rig.Value("TOLV", "mt"), "0");
   EXPECT_EQ(rig.Value("TOLV", "windows"), "1");
   EXPECT_EQ(rig.Value("TOLV", "color1"), "2");
   EXPECT_EQ(rig.Value("TOLV", "R"), "120");

@@ -64,7 +64,9 @@ struct EditorWindowRig {
   FakeInstanceMarker marker{&log};
   TaskActions actions{TaskActionServices{records, shell, processes, files, power, player, fs, env, clock, windows,
                                          settingsDialog, marker}};
-  Scheduler scheduler{records, actions, clock, timers};
+  FakeMissedTasksView missedView{&log};
+  MissedTasks missed{settings, records, actions, missedView};
+  Scheduler scheduler{records, actions, missed, clock, timers};
   win32::Dialogs dialogs;
   // The editor asks the system about dropped files and shortcuts.
   win32::FileSystem systemFiles;

@@ -15,6 +15,8 @@ PKGS=(
   xvfb xdotool x11-utils pulseaudio
   clang libclang-rt-dev
   locales fonts-wqy-microhei fonts-wine
+  # The build makes the search's pinyin table from the Unicode Han database.
+  python3 unicode-data
 )
 
 missing=()

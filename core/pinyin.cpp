@@ -20,7 +20,10 @@ std::span<const std::uint16_t> ReadingIds(char32_t c) {
     const std::uint8_t* three = table::kPackedSetIds + k / 2 * 3;
     const unsigned set = k % 2 == 0 ? three[0] | (three[1] & 0x0Fu) << 8 : three[1] >> 4 | three[2] << 4;
     if (set >= table::kSetCount) return {};  // kNoReadings
-    return {table::kSetSyllables + table::kSetStart[set], table::kSetSyllables + table::kSetStart[set + 1]};
+    std::size_t c = 0;
+    while (set >= table::kSetClasses[c + 1].firstSet) ++c;
+    const table::SetClass& sets = table::kSetClasses[c];
+    return {table::kSetSyllables + sets.firstSyllable + (set - sets.firstSet) * sets.size, sets.size};
   }
   return {};
 }

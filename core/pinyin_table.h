@@ -22,8 +22,14 @@ inline constexpr std::uint16_t kNoReadings = 0xFFF;
 extern const char kSyllableText[];
 extern const std::uint16_t kSyllableEnd[];
 extern const std::size_t kSyllableCount;
-// Set k is kSetSyllables[kSetStart[k], kSetStart[k + 1]).
-extern const std::uint16_t kSetStart[];
+// The sets of one size: set firstSet + i is kSetSyllables[firstSyllable +
+// i * size, + size). A last class of size 0 closes the list.
+struct SetClass {
+  std::uint16_t firstSet;
+  std::uint16_t firstSyllable;
+  std::uint16_t size;
+};
+extern const SetClass kSetClasses[];
 extern const std::uint16_t kSetSyllables[];
 extern const std::size_t kSetCount;
 extern const CodeRange kRanges[];

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <tuple>
 
 #include "core/numbers.h"
 #include "core/pinyin.h"
@@ -185,11 +186,10 @@ std::vector<SearchHit> SearchIcons(std::span<const SearchIcon> icons, std::strin
     Decode(FileNameOfPath(icons[k].path), units);
     if (matcher.Best(units)) hits.push_back({k, SearchRank::PathName});
   }
-  std::stable_sort(hits.begin(), hits.end(), [&](const SearchHit& a, const SearchHit& b) {
+  // The list's own position last: no two hits are equal, so the order is one.
+  std::sort(hits.begin(), hits.end(), [&](const SearchHit& a, const SearchHit& b) {
     const SearchIcon &x = icons[a.icon], &y = icons[b.icon];
-    if (a.rank != b.rank) return a.rank < b.rank;
-    if (x.groupIndex != y.groupIndex) return x.groupIndex < y.groupIndex;
-    return x.slot < y.slot;
+    return std::tie(a.rank, x.groupIndex, x.slot, a.icon) < std::tie(b.rank, y.groupIndex, y.slot, b.icon);
   });
   return hits;
 }

@@ -54,6 +54,7 @@ TEST(Pinyin, CharactersWithSeveralReadingsHaveEveryOne) {
       {"绿", {"lv"}},
       {"女", {"nv"}},
       {"微", {"wei"}},
+      {"\uFA18", {"li"}},  // a compatibility character of code page 936, beyond the main block
   };
   for (const Case& c : cases) {
     std::size_t i = 0;

@@ -56,6 +56,8 @@ std::size_t NextCharStart(std::string_view s, std::size_t i) {
 
 }  // namespace
 
+char32_t NextCodePoint(std::string_view utf8, std::size_t& i) { return DecodeUtf8(utf8, i); }
+
 void AppendUtf8(std::string& out, char32_t cp) {
   if (cp < 0x80) {
     out += static_cast<char>(cp);

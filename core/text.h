@@ -17,6 +17,10 @@ std::string FirstChars(std::string_view utf8, std::size_t count);
 // The last `count` code points of the text.
 std::string LastChars(std::string_view utf8, std::size_t count);
 
+// The code point that starts at byte `i`, moving `i` past it. A byte that
+// does not start a valid sequence gives U+FFFD and moves one byte.
+char32_t NextCodePoint(std::string_view utf8, std::size_t& i);
+
 // Appends the UTF-8 bytes of a code point. A surrogate code gets the three
 // bytes the same rule gives it (generalized UTF-8), which no reader takes for text.
 void AppendUtf8(std::string& out, char32_t cp);

@@ -93,6 +93,17 @@ def main():
     write("records", "jh.ini", JH)
     write("records", "counts.ini", "[HOT]\r\nALL=99999999999\r\n[JH]\r\nALL=-3\r\n1t=08:30\r\n")
 
+    # Icon search: the query, then caption and path of each icon; the group
+    # and slot numbers are drawn from the end.
+    def fields(*texts):
+        return "".join(t.replace("\\", "\\\\") + "\\ " for t in texts).encode("utf-8")
+
+    write("icon_search", "pinyin", fields("wxin", "微信", "C:\\Tencent\\微信.exe", "重庆", "", "Word 2019", "D:\\w.exe")
+          + bytes(range(8)))
+    write("icon_search", "mixed", fields("qqyy", "QQ音乐", "", "ＱＱ音乐", "x", "", "C:\\乗\\擺渡.exe") + b"\x01\x02")
+    write("icon_search", "repeats", fields("zh" * 40, "重" * 120, "", "啊" * 200, "") + b"\xff" * 4)
+    write("icon_search", "letters", fields("rd 20", "Word 2019", "", "lv", "绿", "") + b"\x03")
+
 
 if __name__ == "__main__":
     main()

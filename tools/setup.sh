@@ -15,7 +15,8 @@ PKGS=(
   xvfb xdotool x11-utils x11-xserver-utils pulseaudio
   clang libclang-rt-dev
   locales fonts-wqy-microhei fonts-wine
-  python3 python3-pil
+  # The build makes the search's pinyin table from the Unicode Han database.
+  python3 python3-pil unicode-data
 )
 
 missing=()

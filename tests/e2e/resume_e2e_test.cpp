@@ -150,7 +150,8 @@ TEST_F(Resume, WakingAndUnlockingRegisterEveryHotkeyAgainAndTheyWork) {
   EXPECT_TRUE(WaitFor([&] { return MarkerRuns().size() == 1; }, 10000));
   EXPECT_TRUE(WaitFor(
       [&] {
-        const auto visits = BrowserVisits();
+        // Web hotkeys open in the default browser (用IE打开网址 is off).
+        const auto visits = DefaultBrowserVisits();
         return std::count(visits.begin(), visits.end(), "http://example.test/unlock") == 1 &&
                std::count(visits.begin(), visits.end(), "http://example.test/f6") == 1;
       },

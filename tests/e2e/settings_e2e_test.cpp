@@ -661,8 +661,11 @@ class BackupsE2e : public SettingsDialogE2e {
   // 组管理IT, 删除组 of the first of the two groups, answered 是, and 关闭.
   void DeleteFirstGroup(HWND panel) {
     OpenGroups(panel);
-    DialogDriver groups(WaitForSettings(L"共有组 2个  常用 组共有 2 个记录"));
+    DialogDriver groups(WaitForSettings(L"组管理"));
     ASSERT_NE(groups.Dialog(), nullptr);
+    ASSERT_TRUE(WaitFor(
+        [&] { return groups.Text(groups.Control(win32::kGroupSummaryId)) == L"共有组 2个  常用 组共有 2 个记录"; },
+        3000));
     groups.Click(groups.Control(win32::kDeleteGroupId));
     AnswerMessage(L"组删除");
     ASSERT_TRUE(WaitFor([&] { return IniValue("统计", "b") == "1"; }, 3000));

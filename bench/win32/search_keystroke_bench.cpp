@@ -1,0 +1,159 @@
+// One keystroke of finding icons by typing, whole, under Wine: the typed
+// character through the panel's real launcher view, the search over a heavy
+// user's 720 icons, the grid shown again and painted, against one repaint
+// of the page in the same run. The goal, the median keystroke answered
+// within one frame (16 ms), is judged only on clean figures: the fixture
+// read as 720 icons, and repaint rounds that agree with each other (upper
+// quartile within 1.5 x the lower). Otherwise the figures are printed and
+// the goal is left unjudged.
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "bench/search_settings.h"
+#include "bench/win32/figures.h"
+#include "core/ini_store.h"
+#include "core/settings.h"
+#include "launcher/icon_search.h"
+#include "launcher/launcher_panel.h"
+#include "launcher/win/launcher_view.h"
+#include "platform/codepage.h"
+#include "platform/win32/wide.h"
+#include "platform/win32/window.h"
+#include "shell/panel_run_state.h"
+#include "tests/fakes/fakes.h"
+#include "tests/fakes/owner_fakes.h"
+
+namespace {
+
+using pelvane::bench::Median;
+using pelvane::bench::NowSeconds;
+
+constexpr char kIni[] = "C:\\Pelvane\\TOLV.INI";
+constexpr int kRounds = 15;
+constexpr int kRepaintsPerRound = 5;
+
+// A bare top-level window the launcher view draws on, as on the panel.
+class Host : public pelvane::win32::Window {
+ public:
+  bool Create() {
+    return CreateWindowOf({L"PelvaneSearchBench"}, "查找", WS_OVERLAPPEDWINDOW, 0, 0, 700, 560, nullptr);
+  }
+};
+
+double Quantile(std::vector<double> v, double q) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v[static_cast<std::size_t>(q * static_cast<double>(v.size() - 1) + 0.5)];
+}
+
+}  // namespace
+
+int main() {
+  pelvane_test::FakeFileSystem fs;
+  fs.Put(kIni, pelvane::platform::Utf8ToCp936(pelvane::bench::SearchSettingsText()));
+  pelvane::IniStore store(fs);
+  pelvane::Settings settings(store, kIni);
+  pelvane_test::FakeProcess process;
+  pelvane_test::FakeShell shell;
+  pelvane_test::FakeSound sound;
+  pelvane_test::FakeShellLinks links;
+  pelvane_test::FakeDialogs dialogs;
+  pelvane_test::FakeDesktop desktop;
+  pelvane_test::FakeMediaPlayer music;
+  pelvane_test::FakePanelFrame frame;
+  pelvane_test::FakeTray tray;
+  pelvane_test::FakePlacement placement;
+  pelvane_test::FakeProgramExit exit;
+  pelvane_test::FakeGroupMenu groupMenu;
+  pelvane_test::FakeSettingsDialog settingsDialog;
+  pelvane_test::FakeTaskEditor taskEditor;
+  pelvane_test::FakeAppearance appearance;
+  pelvane_test::FakeDropReceiver dropReceiver;
+  pelvane::PanelRunState runState(settings, frame, tray, placement, exit);
+  pelvane::win32::LauncherView view;
+  pelvane::launcher::LauncherPanel panel(
+      pelvane::launcher::LauncherServices{settings, fs, process, shell, sound, links, dialogs, desktop, music}, view,
+      pelvane::launcher::LauncherOwners{placement, runState, groupMenu, settingsDialog, taskEditor, appearance, tray},
+      dropReceiver);
+
+  Host host;
+  if (!host.Create()) {
+    std::fprintf(stderr, "cannot create the window\n");
+    return 1;
+  }
+  HWND hwnd = host.Handle();
+  view.Attach(hwnd, &panel);
+  host.AddFilter(&view);
+  ShowWindow(hwnd, SW_SHOW);
+  SetForegroundWindow(hwnd);
+  panel.RefreshGroupButtons();
+  panel.RefillGroupList();
+  UpdateWindow(hwnd);
+  const auto list = pelvane::launcher::ReadSearchIcons(settings);
+  const std::size_t icons = list.size(), hitsForWx = pelvane::launcher::SearchIcons(list, "wx").size();
+
+  auto answered = [&](auto send) {
+    const double t = NowSeconds();
+    send();
+    UpdateWindow(hwnd);
+    GdiFlush();
+    return (NowSeconds() - t) * 1e3;
+  };
+  auto typeCharacter = [&](const std::string& utf8) {
+    for (wchar_t unit : pelvane::win32::Widen(utf8)) SendMessageW(hwnd, WM_CHAR, unit, 0);
+  };
+  auto escape = [&] {
+    SendMessageW(hwnd, WM_KEYDOWN, VK_ESCAPE, 0);
+    UpdateWindow(hwnd);
+  };
+
+  std::vector<double> repaintMs, keystrokeMs;
+  for (int round = 0; round <= kRounds; ++round) {  // round 0 warms up
+    std::vector<double> repaints, keystrokes;
+    for (int i = 0; i < kRepaintsPerRound; ++i) {
+      repaints.push_back(answered([&] { InvalidateRect(hwnd, nullptr, FALSE); }));
+    }
+    std::string typed;
+    for (const char* query : pelvane::bench::kSearchKeystrokes) {
+      const std::string q = query;
+      if (typed.empty() || q.compare(0, typed.size(), typed) != 0) {
+        escape();
+        typed.clear();
+      }
+      const std::string next = q.substr(typed.size());
+      keystrokes.push_back(answered([&] { typeCharacter(next); }));
+      typed = q;
+    }
+    escape();
+    if (round == 0) continue;
+    repaintMs.insert(repaintMs.end(), repaints.begin(), repaints.end());
+    keystrokeMs.insert(keystrokeMs.end(), keystrokes.begin(), keystrokes.end());
+  }
+
+  const double keystroke = Median(keystrokeMs), repaint = Median(repaintMs);
+  const double low = Quantile(repaintMs, 0.25), high = Quantile(repaintMs, 0.75);
+  std::printf(
+      "one whole keystroke of the search (character, search over %zu icons, grid shown and painted) against"
+      " one repaint of the page (median of %d rounds)\n",
+      icons, kRounds);
+  std::printf(
+      "  keystroke %.2f ms (slowest quarter from %.2f ms); repaint %.2f ms (quartiles %.2f, %.2f); ratio %.1f x\n",
+      keystroke, Quantile(keystrokeMs, 0.75), repaint, low, high, repaint > 0 ? keystroke / repaint : 0);
+  std::string unclean;
+  if (icons != 720 || hitsForWx == 0) {
+    unclean = "the fixture did not read as 720 icons";
+  } else if (low <= 0 || high > 1.5 * low) {
+    unclean = "the repaint rounds disagree";
+  }
+  if (!unclean.empty()) {
+    std::printf("  goal median keystroke <= 16 ms: not judged (%s)\n", unclean.c_str());
+  } else {
+    std::printf("  goal median keystroke <= 16 ms: %s\n", keystroke <= 16 ? "met" : "not met");
+  }
+  DestroyWindow(hwnd);
+  return 0;
+}

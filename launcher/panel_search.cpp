@@ -34,6 +34,7 @@ bool PanelSearch::OnCharacter(std::string_view character) {
   if (!Takes(character, Active())) return false;
   if (!Active()) {
     query_.clear();
+    frameBefore_ = state_.frame;
     state_.searching = true;
     navigation_.HideBorder();
   }
@@ -84,6 +85,7 @@ void PanelSearch::Leave() {
   query_.clear();
   // Showing the page ends the search: the search line and the highlight go.
   navigation_.LoadPage(state_.currentPage);
+  if (frameBefore_) navigation_.ShowBorder(*frameBefore_);
 }
 
 void PanelSearch::RecordsChanged() { icons_.reset(); }

@@ -1,9 +1,11 @@
 // Finding icons by typing on the real panel, with real keys: the hits from
 // every group, Enter launching, Esc back to the page, the hide/show hotkey
 // then typing at once, and the settings file never touched.
+#include <algorithm>
 #include <cstdint>
 
 #include "core/twips.h"
+#include "launcher/launcher_keys.h"
 #include "launcher/panel_layout.h"
 #include "tests/e2e/e2e_fixture.h"
 

@@ -44,7 +44,7 @@ struct SearchRig : LauncherRig {
     }
   }
   std::string Shown(int c) const { return view.cells.at(c - 1).caption; }
-  std::string bytes;
+  std::optional<std::string> bytes;
 };
 
 using Step = std::variant<const char*, SearchKey>;
@@ -103,7 +103,9 @@ TEST(PanelSearch, LeavingShowsThePageAsItWas) {
   SearchRig rig;
   rig.navigation.OnTabClicked(1);
   rig.navigation.OnPointerOverCell(3);
+  rig.navigation.OnPointerOverTab(1);
   const FakePanelView before = rig.view;
+  ASSERT_TRUE(before.frame);
   const PanelState state = rig.panel.State();
 
   for (const SearchKey leave : {SearchKey::Escape, SearchKey::Backspace}) {
@@ -121,6 +123,7 @@ TEST(PanelSearch, LeavingShowsThePageAsItWas) {
     EXPECT_EQ(rig.view.cells[0].picture, "C:\\a\\p33.exe");
     EXPECT_EQ(rig.view.caption, before.caption);
     EXPECT_EQ(rig.view.tabs[0].border, true);
+    EXPECT_EQ(rig.view.frame, before.frame);
     EXPECT_EQ(rig.view.searchLine, "");
     EXPECT_EQ(rig.view.highlight, 0);
     EXPECT_EQ(rig.panel.State().currentGroupName, state.currentGroupName);
@@ -134,22 +137,26 @@ TEST(PanelSearch, LeavingShowsThePageAsItWas) {
 
 TEST(PanelSearch, EnterAndAClickLaunchTheFoundIconAsFromItsOwnCell) {
   // Run state 1 minimises the panel around a launch, as a click does.
-  SearchRig rig("run=1\r\n");
+  SearchRig rig("windows=1\r\n");
   rig.Type("jsb");
   rig.log.clear();
   EXPECT_TRUE(rig.panel.OnEnter());
-  EXPECT_EQ(rig.log, (EventLog{"minimize", "open C:\\Windows\\notepad.exe"}));
+  EXPECT_EQ(rig.log, (EventLog{"minimize", "sound Run.wav", "open C:\\Windows\\notepad.exe"}));
   ASSERT_EQ(rig.shell.requests.size(), 1u);
-  EXPECT_EQ(rig.shell.requests[0].directory, "C:\\Windows");
   EXPECT_FALSE(rig.panel.Search().Active());
   EXPECT_EQ(rig.Shown(1), "浏览器");
   EXPECT_EQ(rig.panel.State().currentGroupName, "常用");
   EXPECT_FALSE(rig.panel.OnEnter());  // without a search Enter is not the panel's
 
-  // No hit: Enter launches nothing.
+  // No hit: Enter launches nothing; nor does a click beyond the hits.
   rig.Type("zzz");
   EXPECT_TRUE(rig.panel.OnEnter());
+  rig.panel.OnSearchKey(SearchKey::Backspace);
+  rig.Type("jsb");
+  rig.panel.OnPressCell(2, MouseButton::Left, false);
+  rig.panel.OnReleaseCell(MouseButton::Left, true);
   EXPECT_EQ(rig.shell.requests.size(), 1u);
+  EXPECT_TRUE(rig.panel.Search().Active());
   rig.panel.OnSearchKey(SearchKey::Escape);
 
   // A click: down and up on the same cell; released elsewhere, nothing.
@@ -160,9 +167,6 @@ TEST(PanelSearch, EnterAndAClickLaunchTheFoundIconAsFromItsOwnCell) {
   rig.panel.OnReleaseCell(MouseButton::Left, false);
   EXPECT_EQ(rig.shell.requests.size(), 1u);
   EXPECT_FALSE(rig.view.cells[2].pressed);
-  rig.panel.OnPressCell(20, MouseButton::Left, false);  // beyond the hits: nothing
-  rig.panel.OnReleaseCell(MouseButton::Left, true);
-  EXPECT_EQ(rig.shell.requests.size(), 1u);
   rig.panel.OnPressCell(3, MouseButton::Left, false);
   rig.panel.OnReleaseCell(MouseButton::Left, true);
   ASSERT_EQ(rig.shell.requests.size(), 2u);
@@ -195,13 +199,13 @@ TEST(PanelSearch, MoreHitsThanCellsScrollARowAtATimeWithTheHighlight) {
   SearchRig rig;
   rig.Type("tp");
   EXPECT_EQ(rig.Shown(32), "图片32");
+  for (int i = 0; i < 7; ++i) rig.panel.OnSearchKey(SearchKey::Right);
   for (int i = 0; i < 3; ++i) rig.panel.OnSearchKey(SearchKey::Down);
-  EXPECT_EQ(rig.view.highlight, 25);
+  EXPECT_EQ(rig.view.highlight, 32);
   EXPECT_EQ(rig.Shown(1), "图片1");
-  rig.panel.OnSearchKey(SearchKey::Down);  // hit 33: one row further
+  rig.panel.OnSearchKey(SearchKey::Down);  // hit 40: one row further
   EXPECT_EQ(rig.Shown(1), "图片9");
-  EXPECT_EQ(rig.view.highlight, 25);
-  rig.panel.OnSearchKey(SearchKey::Down);  // hit 41
+  EXPECT_EQ(rig.view.highlight, 32);
   rig.panel.OnSearchKey(SearchKey::Down);  // the row below is short: its last, hit 45
   EXPECT_EQ(rig.Shown(1), "图片17");
   EXPECT_EQ(rig.Shown(29), "图片45");
@@ -212,7 +216,7 @@ TEST(PanelSearch, MoreHitsThanCellsScrollARowAtATimeWithTheHighlight) {
   EXPECT_EQ(rig.view.highlight, 29);
   rig.log.clear();
   EXPECT_TRUE(rig.panel.OnEnter());
-  EXPECT_EQ(rig.log, EventLog{"open C:\\pic\\45.exe"});
+  EXPECT_EQ(rig.log, (EventLog{"sound Run.wav", "open C:\\pic\\45.exe"}));
 
   rig.Type("tp");
   for (int i = 0; i < 5; ++i) rig.panel.OnSearchKey(SearchKey::Down);

@@ -70,7 +70,7 @@ class PanelSearch {
   std::optional<std::vector<SearchIcon>> icons_;  // read on the first search after a change
   std::vector<SearchHit> hits_;
   std::size_t highlight_ = 0;
-  std::size_t first_ = 0;  // the hit shown in cell 1, a whole row at a time
+  std::size_t first_ = 0;                   // the hit shown in cell 1, a whole row at a time
   std::optional<FrameTarget> frameBefore_;  // the pointer's frame on the page left
 };
 

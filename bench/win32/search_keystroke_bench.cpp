@@ -15,24 +15,17 @@
 
 #include "bench/search_settings.h"
 #include "bench/win32/figures.h"
-#include "core/ini_store.h"
-#include "core/settings.h"
 #include "launcher/icon_search.h"
-#include "launcher/launcher_panel.h"
 #include "launcher/win/launcher_view.h"
-#include "platform/codepage.h"
 #include "platform/win32/wide.h"
 #include "platform/win32/window.h"
-#include "shell/panel_run_state.h"
-#include "tests/fakes/fakes.h"
-#include "tests/fakes/owner_fakes.h"
+#include "tests/rigs/launcher_rig.h"
 
 namespace {
 
 using pelvane::bench::Median;
 using pelvane::bench::NowSeconds;
 
-constexpr char kIni[] = "C:\\Pelvane\\TOLV.INI";
 constexpr int kRounds = 15;
 constexpr int kRepaintsPerRound = 5;
 
@@ -53,32 +46,10 @@ double Quantile(std::vector<double> v, double q) {
 }  // namespace
 
 int main() {
-  pelvane_test::FakeFileSystem fs;
-  fs.Put(kIni, pelvane::platform::Utf8ToCp936(pelvane::bench::SearchSettingsText()));
-  pelvane::IniStore store(fs);
-  pelvane::Settings settings(store, kIni);
-  pelvane_test::FakeProcess process;
-  pelvane_test::FakeShell shell;
-  pelvane_test::FakeSound sound;
-  pelvane_test::FakeShellLinks links;
-  pelvane_test::FakeDialogs dialogs;
-  pelvane_test::FakeDesktop desktop;
-  pelvane_test::FakeMediaPlayer music;
-  pelvane_test::FakePanelFrame frame;
-  pelvane_test::FakeTray tray;
-  pelvane_test::FakePlacement placement;
-  pelvane_test::FakeProgramExit exit;
-  pelvane_test::FakeGroupMenu groupMenu;
-  pelvane_test::FakeSettingsDialog settingsDialog;
-  pelvane_test::FakeTaskEditor taskEditor;
-  pelvane_test::FakeAppearance appearance;
-  pelvane_test::FakeDropReceiver dropReceiver;
-  pelvane::PanelRunState runState(settings, frame, tray, placement, exit);
-  pelvane::win32::LauncherView view;
-  pelvane::launcher::LauncherPanel panel(
-      pelvane::launcher::LauncherServices{settings, fs, process, shell, sound, links, dialogs, desktop, music}, view,
-      pelvane::launcher::LauncherOwners{placement, runState, groupMenu, settingsDialog, taskEditor, appearance, tray},
-      dropReceiver);
+  pelvane_test::LauncherRigWith<pelvane::win32::LauncherView> rig(pelvane::bench::SearchSettingsText());
+  auto& view = rig.view;
+  auto& panel = rig.panel;
+  auto& settings = rig.settings;
 
   Host host;
   if (!host.Create()) {

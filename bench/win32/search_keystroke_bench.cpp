@@ -33,7 +33,7 @@ constexpr int kRepaintsPerRound = 5;
 class Host : public pelvane::win32::Window {
  public:
   bool Create() {
-    return CreateWindowOf({L"PelvaneSearchBench"}, "查找", WS_OVERLAPPEDWINDOW, 0, 0, 700, 560, nullptr);
+    return CreateWindowOf({L"PelvaneSearchBench"}, "查找", WS_OVERLAPPEDWINDOW, 0, 0, 0, 700, 560, nullptr);
   }
 };
 

@@ -414,7 +414,7 @@ void LauncherView::Paint(HDC dc, const RECT& client) {
   PaintHelpLine(dc, client);
 
   if (!searchLine_.empty()) {
-    PaintSearchLine(dc);
+    PaintSearchLine(dc, client);
   } else if (pathLineVisible_) {
     const SIZE size = ClientTwips();
     RECT r = ToPixels(launcher::PathLineRect(size.cx, size.cy, listVisible_));
@@ -467,10 +467,13 @@ void LauncherView::PaintCell(HDC dc, int c) {
   }
 }
 
-// In the path line's place, framed, whether or not the path line shows.
-void LauncherView::PaintSearchLine(HDC dc) {
+// In the path line's place, framed, whether or not the path line shows; as
+// tall as the group list, so it stays whole inside the panel.
+void LauncherView::PaintSearchLine(HDC dc, const RECT& client) {
   const SIZE size = ClientTwips();
-  const RECT r = ToPixels(launcher::PathLineRect(size.cx, size.cy, listVisible_));
+  RECT r = ToPixels(launcher::PathLineRect(size.cx, size.cy, listVisible_));
+  r.top = ToPixels(launcher::GroupListRect(size.cx, size.cy)).top;
+  r.bottom = std::max(r.top + 1, client.bottom - 2);
   FillRectColour(dc, r, Shade(face_, 16));
   OutlineRect(dc, r, Shade(face_, -110));
   RECT text = r;

@@ -118,7 +118,7 @@ class LauncherView final : public launcher::PanelView, public MessageFilter {
   // Typed keys for finding icons; false when the launcher has no use for them.
   bool OnChar(WPARAM unit);
   bool OnKeyDown(WPARAM key);
-  void PaintSearchLine(HDC dc);
+  void PaintSearchLine(HDC dc, const RECT& client);
 
   HWND panel_ = nullptr;
   HWND list_ = nullptr;

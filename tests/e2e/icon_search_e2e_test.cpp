@@ -14,11 +14,14 @@ namespace {
 
 using namespace pelvane_test;
 
-// The grid as it is on the screen: every cell and caption.
+// The grid as it is on the screen, every cell and caption, and the foot of
+// the panel below it with the path line or the search line.
 std::vector<std::uint32_t> GridPixels(HWND panel) {
   const TwipRect first = launcher::CaptionRect(1), last = launcher::CaptionRect(launcher::kCellCount);
+  RECT client;
+  GetClientRect(panel, &client);
   POINT from{TwipsToPixels(first.left, 96), TwipsToPixels(launcher::CellRect(1).top - 30, 96)};
-  POINT to{TwipsToPixels(last.left + last.width, 96), TwipsToPixels(last.top + last.height, 96)};
+  POINT to{TwipsToPixels(last.left + last.width, 96), client.bottom};
   ClientToScreen(panel, &from);
   ClientToScreen(panel, &to);
   const int width = to.x - from.x, height = to.y - from.y;
@@ -92,10 +95,17 @@ TEST_F(IconSearch, TypingFindsIconsOfEveryGroupAndEscShowsThePageAgain) {
     return GridPixels(panel) == page;
   }));
   auto pageShown = [&] { return GridPixels(panel) == page; };
+  // Something else than the page, painted whole.
+  auto searchShown = [&] {
+    return WaitFor([&] {
+      const std::vector<std::uint32_t> now = GridPixels(panel);
+      return now != page && GridPixels(panel) == now;
+    });
+  };
 
   // 记事本 lives in group 3; its hit is the first and Enter launches it.
   TypeText(L"jsb");
-  ASSERT_TRUE(WaitFor([&] { return !pageShown(); })) << "typing showed no search";
+  ASSERT_TRUE(searchShown()) << "typing showed no search";
   Screenshot(L"icon-search-results");
   EXPECT_EQ(WindowText(panel), L"常用");  // still the group's panel
   PressKeys({VK_RETURN});
@@ -104,19 +114,19 @@ TEST_F(IconSearch, TypingFindsIconsOfEveryGroupAndEscShowsThePageAgain) {
 
   // 重庆 by its other reading; Esc leaves with the page exactly as it was.
   TypeText(L"cq");
-  ASSERT_TRUE(WaitFor([&] { return !pageShown(); }));
+  ASSERT_TRUE(searchShown());
   PressKeys({VK_ESCAPE});
   EXPECT_TRUE(WaitFor(pageShown)) << "Esc did not show group 1's page as it was";
   EXPECT_EQ(RunsIn(L"cq"), 0u);
   TypeText(L"cq");
-  ASSERT_TRUE(WaitFor([&] { return !pageShown(); }));
+  ASSERT_TRUE(searchShown());
   PressKeys({VK_RETURN});
   ASSERT_TRUE(WaitFor([&] { return RunsIn(L"cq") == 1; })) << "cq did not find 重庆地图";
   ASSERT_TRUE(WaitFor(pageShown));
 
   // Nothing matches; Backspace takes the line back to empty and the page.
   TypeText(L"zzq");
-  ASSERT_TRUE(WaitFor([&] { return !pageShown(); }));
+  ASSERT_TRUE(searchShown());
   Screenshot(L"icon-search-no-result");
   PressKeys({VK_BACK});
   PressKeys({VK_BACK});
@@ -126,12 +136,15 @@ TEST_F(IconSearch, TypingFindsIconsOfEveryGroupAndEscShowsThePageAgain) {
 
   // 45 hits: the highlight walks down past the grid, which follows it.
   TypeText(L"tp");
-  ASSERT_TRUE(WaitFor([&] { return !pageShown(); }));
+  ASSERT_TRUE(searchShown());
   Screenshot(L"icon-search-long-list");
   const std::vector<std::uint32_t> top = GridPixels(panel);
   for (int i = 0; i < 5; ++i) PressKeys({VK_DOWN});
   PressKeys({VK_RIGHT});
-  EXPECT_TRUE(WaitFor([&] { return GridPixels(panel) != top; }));
+  EXPECT_TRUE(WaitFor([&] {
+    const std::vector<std::uint32_t> now = GridPixels(panel);
+    return now != top && GridPixels(panel) == now;
+  }));
   Screenshot(L"icon-search-long-list-scrolled");
   PressKeys({VK_ESCAPE});
   ASSERT_TRUE(WaitFor(pageShown));

@@ -16,6 +16,7 @@
 #include "bench/search_settings.h"
 #include "bench/win32/figures.h"
 #include "launcher/icon_search.h"
+#include "launcher/win/cell_pictures.h"
 #include "launcher/win/launcher_view.h"
 #include "platform/win32/wide.h"
 #include "platform/win32/window.h"
@@ -67,26 +68,36 @@ int main() {
   const auto list = pelvane::launcher::ReadSearchIcons(settings);
   const std::size_t icons = list.size(), hitsForWx = pelvane::launcher::SearchIcons(list, "wx").size();
 
-  auto answered = [&](auto send) {
+  std::vector<double> paintMs;  // the part of the keystrokes spent painting
+  auto answered = [&](auto send, bool keystroke) {
     const double t = NowSeconds();
     send();
+    const double sent = NowSeconds();
     UpdateWindow(hwnd);
     GdiFlush();
-    return (NowSeconds() - t) * 1e3;
+    const double done = NowSeconds();
+    if (keystroke) paintMs.push_back((done - sent) * 1e3);
+    return (done - t) * 1e3;
   };
   auto typeCharacter = [&](const std::string& utf8) {
     for (wchar_t unit : pelvane::win32::Widen(utf8)) SendMessageW(hwnd, WM_CHAR, unit, 0);
   };
+  // Between keystrokes, what the panel posted itself is handled, untimed.
+  auto pump = [] {
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+  };
   auto escape = [&] {
     SendMessageW(hwnd, WM_KEYDOWN, VK_ESCAPE, 0);
     UpdateWindow(hwnd);
+    pump();
   };
 
   std::vector<double> repaintMs, keystrokeMs;
   for (int round = 0; round <= kRounds; ++round) {  // round 0 warms up
     std::vector<double> repaints, keystrokes;
     for (int i = 0; i < kRepaintsPerRound; ++i) {
-      repaints.push_back(answered([&] { InvalidateRect(hwnd, nullptr, FALSE); }));
+      repaints.push_back(answered([&] { InvalidateRect(hwnd, nullptr, FALSE); }, false));
     }
     std::string typed;
     for (const char* query : pelvane::bench::kSearchKeystrokes) {
@@ -96,13 +107,26 @@ int main() {
         typed.clear();
       }
       const std::string next = q.substr(typed.size());
-      keystrokes.push_back(answered([&] { typeCharacter(next); }));
+      keystrokes.push_back(answered([&] { typeCharacter(next); }, true));
+      pump();
       typed = q;
     }
     escape();
     if (round == 0) continue;
     repaintMs.insert(repaintMs.end(), repaints.begin(), repaints.end());
     keystrokeMs.insert(keystrokeMs.end(), keystrokes.begin(), keystrokes.end());
+  }
+
+  // What the shell's pictures of a grid of paths not shown before cost.
+  std::vector<double> picturesMs;
+  for (int round = 0; round < kRounds; ++round) {
+    pelvane::win32::CellPictures pictures;
+    std::vector<pelvane::win32::CellPictures::Picture> held;
+    const double t = NowSeconds();
+    for (int c = 0; c < pelvane::launcher::kCellCount; ++c) {
+      held.push_back(pictures.For(list[static_cast<std::size_t>(round * 32 + c) % list.size()].path, 32));
+    }
+    picturesMs.push_back((NowSeconds() - t) * 1e3);
   }
 
   const double keystroke = Median(keystrokeMs), repaint = Median(repaintMs);
@@ -114,6 +138,8 @@ int main() {
   std::printf(
       "  keystroke %.2f ms (slowest quarter from %.2f ms); repaint %.2f ms (quartiles %.2f, %.2f); ratio %.1f x\n",
       keystroke, Quantile(keystrokeMs, 0.75), repaint, low, high, repaint > 0 ? keystroke / repaint : 0);
+  std::printf("  of a keystroke, the painting: median %.2f ms; the shell's pictures of 32 new paths: %.2f ms\n",
+              Median(paintMs), Median(picturesMs));
   std::string unclean;
   if (icons != 720 || hitsForWx == 0) {
     unclean = "the fixture did not read as 720 icons";

@@ -90,9 +90,7 @@ void HotkeyDispatcher::RegisterAllHotkeys() {
 }
 
 void HotkeyDispatcher::RegisterRecord(int id) {
-  const std::string modifiers = s_.settings.ReadIniValue(hotkey_keys::kSection, HotkeyKey(id, hotkey_keys::kModifiers));
-  const std::string code = s_.settings.ReadIniValue(hotkey_keys::kSection, HotkeyKey(id, hotkey_keys::kKeyCode));
-  SetHotkey(id, modifiers + "," + code, kSetHotkeyAdd);
+  SetHotkey(id, store_.Modifiers(id) + "," + store_.KeyCode(id), kSetHotkeyAdd);
 }
 
 void HotkeyDispatcher::RegisterAgain() {

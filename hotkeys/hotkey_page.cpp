@@ -183,11 +183,8 @@ int HotkeyPage::RecordWithSameCombination(int except) {
   const int count = store_.Count();
   for (int n = 1; n <= count; ++n) {
     if (n == except) continue;
-    const std::string modifiers =
-        s_.settings.ReadIniValue(hotkey_keys::kSection, HotkeyKey(n, hotkey_keys::kModifiers));
-    const auto other =
-        ParseWholeNumber(s_.settings.ReadIniValue(hotkey_keys::kSection, HotkeyKey(n, hotkey_keys::kKeyCode)));
-    if (other == code && ModifierFlags(modifiers) == flags) return n;
+    const auto other = ParseWholeNumber(store_.KeyCode(n));
+    if (other == code && ModifierFlags(store_.Modifiers(n)) == flags) return n;
   }
   return 0;
 }
@@ -221,7 +218,7 @@ void HotkeyPage::OnSave() {
   // Two records with one combination would register only once.
   int target = draft_.editing;
   if (const int other = RecordWithSameCombination(draft_.editing); other != 0) {
-    const std::string otherName = s_.settings.ReadIniValue(hotkey_keys::kSection, HotkeyKey(other, hotkey_keys::kName));
+    const std::string otherName = store_.Name(other);
     if (draft_.editing != 0) {
       Warn(InUseMessage(keyText, otherName));
       view_.Focus(HotkeyField::KeyBox);
@@ -233,9 +230,6 @@ void HotkeyPage::OnSave() {
     }
     target = other;
   }
-  if (s_.settings.ReadIniValue(hotkey_keys::kSection, hotkey_keys::kCount).empty()) {
-    s_.settings.WriteIniValue(hotkey_keys::kSection, hotkey_keys::kCount, "0");
-  }
   HotkeyRecord record;
   record.combination = keyText;
   record.modifiers = draft_.capture.StoredModifiers();
@@ -244,14 +238,19 @@ void HotkeyPage::OnSave() {
   record.name = draft_.name;
   record.webMark = draft_.webMark;
   int saved = target;
-  if (draft_.editing != 0) {
-    store_.Update(target, record);
-    draft_.editing = 0;
-    draft_.webMark.clear();
-  } else if (target != 0) {
-    store_.Replace(target, record, draft_.functionPosition);
-  } else {
-    saved = store_.Add(record, draft_.functionPosition);
+  {
+    // The list started and the record saved: one replacement of the file.
+    SettingsBatch batch(s_.settings);
+    store_.Start();
+    if (draft_.editing != 0) {
+      store_.Update(target, record);
+      draft_.editing = 0;
+      draft_.webMark.clear();
+    } else if (target != 0) {
+      store_.Replace(target, record, draft_.functionPosition);
+    } else {
+      saved = store_.Add(record, draft_.functionPosition);
+    }
   }
   const bool refused = RegisterNow() && saved != 0 && t_.hotkeys.Refused(saved);
   released_ = false;
@@ -261,7 +260,7 @@ void HotkeyPage::OnSave() {
 }
 
 void HotkeyPage::OnManage() {
-  if (s_.settings.ReadIniValue(hotkey_keys::kSection, hotkey_keys::kCount).empty()) {
+  if (!store_.Started()) {
     Warn(kNoHotkeysMessage);
     return;
   }
@@ -272,7 +271,7 @@ void HotkeyPage::OnManage() {
   draft_.names.clear();
   std::vector<std::string> lines;
   for (int n = 1; n <= count; ++n) {
-    std::string name = s_.settings.ReadIniValue(hotkey_keys::kSection, HotkeyKey(n, hotkey_keys::kName));
+    std::string name = store_.Name(n);
     lines.push_back(t_.hotkeys.Refused(n) ? name + std::string(kTakenMark) : name);
     draft_.names.push_back(std::move(name));
   }
@@ -280,7 +279,7 @@ void HotkeyPage::OnManage() {
   draft_.deleteEnabled = false;
   view_.EnableDelete(false);
   if (count < 1) {
-    s_.settings.RemoveIniKey(hotkey_keys::kSection, hotkey_keys::kCount);
+    store_.Forget();
     draft_.managerShown = false;
     view_.ShowManager(false);
     draft_.editing = 0;

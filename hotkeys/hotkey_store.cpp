@@ -22,6 +22,14 @@ int HotkeyStore::Count() {
   return *n > kMaxHotkeyRecords ? kMaxHotkeyRecords : *n;
 }
 
+bool HotkeyStore::Started() { return !settings_.ReadIniValue(kSection, kCount).empty(); }
+
+void HotkeyStore::Start() {
+  if (!Started()) settings_.WriteIniValue(kSection, kCount, "0");
+}
+
+void HotkeyStore::Forget() { settings_.RemoveIniKey(kSection, kCount); }
+
 HotkeyRecord HotkeyStore::Read(int n) {
   SettingsBatch batch(settings_);  // one look at the file for the record
   HotkeyRecord r;

@@ -35,6 +35,16 @@ class HotkeyStore {
 
   // ALL as a number; missing, empty, non-numeric or negative: 0.
   int Count();
+  // ALL holds anything at all: the list has been started.
+  bool Started();
+  // A list not started yet gets ALL=0; a started one is left as it is.
+  void Start();
+  // ALL removed: no list any more.
+  void Forget();
+  // The fields the page and the registration read of record n.
+  std::string Name(int n) { return Get(n, hotkey_keys::kName); }
+  std::string Modifiers(int n) { return Get(n, hotkey_keys::kModifiers); }
+  std::string KeyCode(int n) { return Get(n, hotkey_keys::kKeyCode); }
   HotkeyRecord Read(int n);
   // Each change below is one replacement of the file.
   // Adds the record with the marks of the dialog's list position; returns

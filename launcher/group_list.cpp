@@ -47,8 +47,9 @@ void RemoveAllSections(IniDocument& doc, std::string_view name) {
 
 GroupTable GroupTable::Read(Settings& settings) {
   GroupTable table;
-  table.storedCount = settings.ReadIniValue(keys::kGroupStats, kGroupCountKey);
-  table.count = std::clamp(ParseWholeNumber(table.storedCount).value_or(0), 0, kMaxGroupNumber);
+  const StoredGroupCount stored = ReadGroupCount(settings);
+  table.storedCount = stored.text;
+  table.count = std::clamp(stored.whole.value_or(0), 0, kMaxGroupNumber);
   for (auto& [key, value] : settings.Store().Entries(settings.SettingsPath(), keys::kGroupNames)) {
     const auto number = ParseWholeNumberIn(key, 1, kMaxGroupNumber);
     // Only the key a reader of group k asks for: "01" is not group 1's.

@@ -75,14 +75,14 @@ void GroupManager::OnSelect(int index) {
 
 void GroupManager::ShowSummary() {
   if (!selected_) return;
-  const std::string count = s_.settings.ReadIniValue(keys::kGroupStats, kGroupCountKey);
+  const std::string count = ReadGroupCount(s_.settings).text;
   view_.SetSummary("共有组 " + count + "个  " + selected_->name + " 组共有" + " " +
                    DecimalText(OccupiedSlots(s_.settings, selected_->name)) + " " + "个记录");
 }
 
 void GroupManager::UpdateButtons() {
   // A count that is not a number passes as 0 here, as a missing one does.
-  const bool none = LenientEquals(s_.settings.ReadIniValue(keys::kGroupStats, kGroupCountKey), 0);
+  const bool none = ReadGroupCount(s_.settings).noGroups;
   view_.EnableGroupButtons(!none);
   if (none) selected_.reset();
   s_.process.PumpMessages();

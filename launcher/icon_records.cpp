@@ -76,9 +76,21 @@ std::string IconSourceOf(const IconRecord& record, platform::FileSystem& fs) {
   return record.path;
 }
 
-int GroupCount(Settings& settings) {
-  return ParseWholeNumber(settings.ReadIniValue(keys::kGroupStats, kGroupCountKey)).value_or(0);
+std::optional<int> StoredIconCount(Settings& settings, std::string_view group) {
+  return ParseWholeNumber(settings.ReadIniValue(group, kIconCountKey));
 }
+
+StoredGroupCount ReadGroupCount(Settings& settings) {
+  StoredGroupCount count;
+  count.text = settings.ReadIniValue(keys::kGroupStats, kGroupCountKey);
+  count.whole = ParseWholeNumber(count.text);
+  const auto number = ParseNumber(count.text);
+  count.storedZero = number && *number == 0;
+  count.noGroups = LenientEquals(count.text, 0);
+  return count;
+}
+
+int GroupCount(Settings& settings) { return ReadGroupCount(settings).whole.value_or(0); }
 
 std::string GroupName(Settings& settings, int k) { return settings.ReadIniValue(keys::kGroupNames, DecimalText(k)); }
 

@@ -49,10 +49,20 @@ void RemoveIconRecord(Settings& settings, std::string_view group, int slot);
 std::optional<int> FirstFreeSlot(Settings& settings, std::string_view group);
 // Counts the slots with a path and stores the number as the group's "count".
 int RecountGroup(Settings& settings, std::string_view group);
+// The group's stored "count" as a whole number; none when it is not one.
+std::optional<int> StoredIconCount(Settings& settings, std::string_view group);
 
 // The external icon file when it names an existing file or folder, otherwise the path.
 std::string IconSourceOf(const IconRecord& record, platform::FileSystem& fs);
 
+// 统计/b, the number of groups, read once with what its readers make of it.
+struct StoredGroupCount {
+  std::string text;          // as stored: the group frame's summary shows it
+  std::optional<int> whole;  // the loops over the groups go by it; none: not a number
+  bool storedZero = false;   // the number 0 exactly: a pick in the group list then does nothing
+  bool noGroups = false;     // 0, missing or not a number: the group frame's buttons are off
+};
+StoredGroupCount ReadGroupCount(Settings& settings);
 // 统计/b as a number; missing, empty or not a number counts as 0.
 int GroupCount(Settings& settings);
 std::string GroupName(Settings& settings, int k);

@@ -49,7 +49,7 @@ void PanelNavigation::FollowOutsideChange() {
   // Back to the group and page the user looked at, while they are there.
   if (shown != state_.currentGroupName && view_.SelectGroupListEntry(shown)) OnGroupListPicked(shown);
   if (shown == state_.currentGroupName && page > 0) {
-    const auto count = ParseWholeNumber(s_.settings.ReadIniValue(shown, kIconCountKey));
+    const auto count = StoredIconCount(s_.settings, shown);
     if (count && *count >= kCellCount * page) ShowPage(page);
   }
   UpdateHelpLine();
@@ -65,9 +65,9 @@ void PanelNavigation::ApplyPanelSettings() {
 }
 
 void PanelNavigation::RefreshGroupButtons() {
-  const std::string stored = s_.settings.ReadIniValue(keys::kGroupStats, kGroupCountKey);
-  state_.buttonGroupCount = stored;
-  const auto count = ParseWholeNumber(stored);
+  const StoredGroupCount stored = ReadGroupCount(s_.settings);
+  state_.buttonGroupCount = stored.text;
+  const auto count = stored.whole;
   if (!count) return;
   // Button count + 1 is refreshed too, so the button after the last group
   // hides once a group was deleted.
@@ -81,7 +81,7 @@ void PanelNavigation::RefreshGroupButtons() {
 }
 
 void PanelNavigation::RefillGroupList() {
-  const auto count = ParseWholeNumber(s_.settings.ReadIniValue(keys::kGroupStats, kGroupCountKey));
+  const auto count = ReadGroupCount(s_.settings).whole;
   if (!count) return;
   s_.process.PumpMessages();
   // Cleared whatever the count: appending to a hidden list would grow it
@@ -103,8 +103,7 @@ void PanelNavigation::SelectInGroupList(std::string_view name) {
 }
 
 void PanelNavigation::OnGroupListPicked(std::string_view name) {
-  const auto count = ParseNumber(s_.settings.ReadIniValue(keys::kGroupStats, kGroupCountKey));
-  if (count && *count == 0) return;
+  if (ReadGroupCount(s_.settings).storedZero) return;
   state_.currentGroupName = std::string(name);
   AfterSwitch();
 }
@@ -168,7 +167,7 @@ void PanelNavigation::ShowPage(int k) {
 
 void PanelNavigation::ShowPageTabs() {
   for (int k = 1; k <= kPageCount; ++k) view_.ShowPageTab(k, false);
-  if (const auto count = ParseWholeNumber(s_.settings.ReadIniValue(state_.currentGroupName, kIconCountKey))) {
+  if (const auto count = StoredIconCount(s_.settings, state_.currentGroupName)) {
     for (int k = 1; k <= kPageCount; ++k) {
       if (*count >= 32 * k) view_.ShowPageTab(k, true);
     }
@@ -177,7 +176,7 @@ void PanelNavigation::ShowPageTabs() {
 }
 
 void PanelNavigation::JumpToNewPage() {
-  const auto count = ParseWholeNumber(s_.settings.ReadIniValue(state_.currentGroupName, kIconCountKey));
+  const auto count = StoredIconCount(s_.settings, state_.currentGroupName);
   if (!count) return;
   for (int k = 1; k <= kPageCount; ++k) {
     if (*count == 32 * k + 1) {

@@ -23,9 +23,7 @@ TaskEditorPresenter::TaskEditorPresenter(const TaskEditorServices& services, con
              services.player, services.fs, services.links, services.env},
             view, owners.placement, list_) {}
 
-TaskEditorPresenter::~TaskEditorPresenter() {
-  s_.timers.Stop(clockTimer_);
-}
+TaskEditorPresenter::~TaskEditorPresenter() { s_.timers.Stop(clockTimer_); }
 
 void TaskEditorPresenter::Create() {
   if (created_ || !view_.Create()) return;

@@ -20,13 +20,20 @@ struct Placed {
 // Two columns of boxes; 启动时不显示 lies in the run-state frame.
 constexpr int kBoxWidth = 1500, kBoxHeight = 270;
 constexpr Placed kBoxes[] = {
-    {OptionBox::TopMost, "总在最前", 180, 300},           {OptionBox::MaximizeWeb, "网页自动最大化", 180, 600},
-    {OptionBox::PathLine, "显示路径", 180, 900},          {OptionBox::LocatePlain, "窗口定位", 180, 1200},
-    {OptionBox::OwnSizeIcons, "抗图失真", 180, 1500},     {OptionBox::ClickSound, "点击声音", 180, 1800},
-    {OptionBox::PointToSwitch, "免点击组名", 180, 2100},  {OptionBox::Background, "背景图片", 1740, 300},
-    {OptionBox::StretchPicture, "比例缩小", 1740, 600},   {OptionBox::Transparency, "透明设置", 1740, 900},
-    {OptionBox::DisableHotkeys, "禁用热键", 1740, 1200},  {OptionBox::SingleInstance, "只运行一个", 1740, 1500},
-    {OptionBox::CustomColour, "自定义RGB", 1740, 1800},   {OptionBox::NamedBrowser, "用IE打开网址", 1740, 2100},
+    {OptionBox::TopMost, "总在最前", 180, 300},
+    {OptionBox::MaximizeWeb, "网页自动最大化", 180, 600},
+    {OptionBox::PathLine, "显示路径", 180, 900},
+    {OptionBox::LocatePlain, "窗口定位", 180, 1200},
+    {OptionBox::OwnSizeIcons, "抗图失真", 180, 1500},
+    {OptionBox::ClickSound, "点击声音", 180, 1800},
+    {OptionBox::PointToSwitch, "免点击组名", 180, 2100},
+    {OptionBox::Background, "背景图片", 1740, 300},
+    {OptionBox::StretchPicture, "比例缩小", 1740, 600},
+    {OptionBox::Transparency, "透明设置", 1740, 900},
+    {OptionBox::DisableHotkeys, "禁用热键", 1740, 1200},
+    {OptionBox::SingleInstance, "只运行一个", 1740, 1500},
+    {OptionBox::CustomColour, "自定义RGB", 1740, 1800},
+    {OptionBox::NamedBrowser, "用IE打开网址", 1740, 2100},
     {OptionBox::StartInTray, "启动时不显示", 3420, 1080},
     // Beside the opacity's 应用, the only room left in the left column.
     {OptionBox::MissedTasks, "显示错过的任务", 1560, 3045},

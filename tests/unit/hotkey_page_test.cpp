@@ -121,7 +121,10 @@ TEST(HotkeyPage, AProgramIsAddedRegisteredAtOnceAndAnswersItsCombination) {
     EXPECT_EQ(rig.hotkeyView.path, "C:\\Tools\\记事本.exe");
     EXPECT_EQ(rig.hotkeyView.name, "记事本");
     rig.PressInKeyBox(kCtrlAltK);
+    // The first record starts the list too: still one replacement.
+    const int replaced = rig.fs.replaceCount;
     rig.hotkeyPage.OnSave();
+    EXPECT_EQ(rig.fs.replaceCount, replaced + 1);
   });
   EXPECT_EQ(rig.window.runs, 1);
   EXPECT_FALSE(rig.window.open);

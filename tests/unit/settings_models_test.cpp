@@ -232,6 +232,24 @@ TEST(SettingsModels, RecordCounts) {
   }
 }
 
+// 统计/b as each of its readers takes it: the loops over the groups, the
+// summary's text, a pick in the group list, the group frame's buttons.
+TEST(SettingsModels, GroupCountForEachReader) {
+  //                                          missing ""  "1" " 1" "01" "0" "-1" "abc" huge
+  const std::vector<std::optional<int>> whole = {{}, {}, 1, 1, 1, 0, -1, {}, {}};
+  const std::vector<bool> storedZero = {F, F, F, F, F, T, F, F, F};
+  const std::vector<bool> noGroups = {T, T, F, F, F, T, F, T, F};
+  for (std::size_t i = 0; i < kForms.size(); ++i) {
+    Stored s;
+    const launcher::StoredGroupCount count = launcher::ReadGroupCount(s.With("统计", "b", kForms[i]));
+    EXPECT_EQ(count.whole, whole[i]) << Form(kForms[i]);
+    EXPECT_EQ(count.text, kForms[i] ? std::string_view(kForms[i]).substr(kForms[i][0] == ' ') : "") << Form(kForms[i]);
+    EXPECT_EQ(count.storedZero, storedZero[i]) << Form(kForms[i]);
+    EXPECT_EQ(count.noGroups, noGroups[i]) << Form(kForms[i]);
+    EXPECT_EQ(launcher::StoredIconCount(s.With("A", "count", kForms[i]), "A"), whole[i]) << Form(kForms[i]);
+  }
+}
+
 TEST(SettingsModels, TaskEditorPlace) {
   struct Case {
     const char *h, *w, *l, *t;

@@ -255,6 +255,20 @@ TEST(LauncherView, TypedCharactersAndTheSearchKeysReachTheLogic) {
   EXPECT_FALSE(search.Highlighted());
   send(WM_KEYDOWN, VK_BACK);
   EXPECT_FALSE(search.Active());
+
+  // A drag entering the panel gives the page back for the drop to land on.
+  OleInitialize(nullptr);
+  TempFolder folder(L"pelvane-search-drop");
+  WriteBytes(folder / L"说明.txt", "notes");
+  IDataObject* data = ShellDataObject(folder.Path(), L"说明.txt");
+  ASSERT_NE(data, nullptr);
+  win32::DropTarget target(rig.view, rig.panel);
+  send(WM_CHAR, L'j');
+  ASSERT_TRUE(search.Active());
+  DWORD effect = DROPEFFECT_COPY;
+  EXPECT_EQ(target.DragEnter(data, 0, POINTL{0, 0}, &effect), S_OK);
+  EXPECT_FALSE(search.Active());
+  data->Release();
 }
 
 }  // namespace

@@ -19,7 +19,7 @@
 #include <string_view>
 #include <vector>
 
-#include "bench/full_settings.h"
+#include "bench/search_settings.h"
 #include "core/ini_store.h"
 #include "core/settings.h"
 #include "launcher/group_list.h"
@@ -41,53 +41,9 @@ namespace {
 constexpr char kIni[] = "C:\\Pelvane\\TOLV.INI";
 constexpr int kRounds = 21;
 
-// Captions, "|" between them; one is empty.
-constexpr std::string_view kNames =
-    "微信|腾讯QQ|网易云音乐|酷狗音乐|百度网盘|迅雷|"
-    "搜狗输入法|记事本|画图|计算器|任务管理器|"
-    "控制面板|重庆地图|长城宽带|银行助手|乐视视频|"
-    "首都机场|绿色软件|爱奇艺|钉钉|金山文档|有道词典|"
-    "福昕阅读器|美图秀秀|暴风影音|火绒安全|阿里旺旺|"
-    "支付宝|腾讯会议|企业微信|印象笔记|360安全卫士|"
-    "360浏览器|Word 2019|Excel 2019|PowerPoint|Outlook|"
-    "Visual Studio Code|Notepad++|Photoshop CC|Chrome|Firefox|7-Zip|WinRAR|"
-    "Steam|VLC 播放器|foobar2000|Everything|PotPlayer|Git Bash|"
-    "Python 3.11|Node.js 命令行||WPS Office|CCleaner";
-
-// Captions: the names above in turn, numbered after their first round.
-std::string SearchSettingsText() {
-  std::string s = "[统计]\r\nb=" + std::to_string(bench::kFullGroups) + "\r\n[组名]\r\n";
-  for (int g = 1; g <= bench::kFullGroups; ++g) s += std::to_string(g) + "=" + bench::FullGroupName(g) + "\r\n";
-  std::vector<std::string> names;
-  for (std::size_t at = 0; at <= kNames.size();) {
-    const std::size_t bar = std::min(kNames.find('|', at), kNames.size());
-    names.emplace_back(kNames.substr(at, bar - at));
-    at = bar + 1;
-  }
-  const int count = static_cast<int>(names.size());
-  int next = 0;
-  for (int g = 1; g <= bench::kFullGroups; ++g) {
-    s += "[" + bench::FullGroupName(g) + "]\r\n";
-    for (int n = 1; n <= bench::kFullIconsPerGroup; ++n, ++next) {
-      const std::string k = std::to_string(n);
-      std::string caption = names[next % count];
-      if (!caption.empty() && next >= count) caption += " " + std::to_string(next / count + 1);
-      s += k + "=C:\\Program Files\\软件" + std::to_string(next % 40) + "\\程序" + k + ".exe\r\n";
-      s += k + "m=" + caption + "\r\n";
-    }
-    s += "count=" + std::to_string(bench::kFullIconsPerGroup) + "\r\n";
-  }
-  return s;
-}
-
-// Queries as they grow key by key.
-const char* const kKeystrokes[] = {"w", "wx", "wxi", "wxin", "q",  "qq",  "qqy",  "qqyy", "c",  "cq",
-                                   "2", "20", "201", "2019", "n",  "no",  "not",  "note", "安", "安全",
-                                   "z", "zh", "zhu", "y",    "yi", "yin", "yinh", "x",    "xz", "xzz"};
-
 struct Figures {
   std::vector<double> floorNs;
-  std::vector<std::vector<double>> keystrokeNs = std::vector<std::vector<double>>(std::size(kKeystrokes));
+  std::vector<std::vector<double>> keystrokeNs = std::vector<std::vector<double>>(std::size(bench::kSearchKeystrokes));
   std::size_t icons = 0;
   std::size_t groupsRead = 0;
   std::size_t hitsForWx = 0;
@@ -112,7 +68,7 @@ void BM_Keystroke(benchmark::State& state) {
   pelvane_test::FakeFileSystem fs;
   IniStore store{fs};
   Settings settings{store, kIni};
-  fs.Put(kIni, platform::Utf8ToCp936(SearchSettingsText()));
+  fs.Put(kIni, platform::Utf8ToCp936(bench::SearchSettingsText()));
   std::vector<SearchIcon> icons;
   figures.listBuildNs = CpuNanosPerCall([&] { icons = ReadSearchIcons(settings); }, 3);
   figures.icons = icons.size();
@@ -121,14 +77,14 @@ void BM_Keystroke(benchmark::State& state) {
 
   for (auto _ : state) {
     figures.floorNs.push_back(CpuNanosPerCall([&] { benchmark::DoNotOptimize(GroupTable::Read(settings)); }, 200));
-    for (std::size_t k = 0; k < std::size(kKeystrokes); ++k) {
+    for (std::size_t k = 0; k < std::size(bench::kSearchKeystrokes); ++k) {
       figures.keystrokeNs[k].push_back(
-          CpuNanosPerCall([&] { benchmark::DoNotOptimize(SearchIcons(icons, kKeystrokes[k])); }, 10));
+          CpuNanosPerCall([&] { benchmark::DoNotOptimize(SearchIcons(icons, bench::kSearchKeystrokes[k])); }, 10));
     }
   }
   double mean = 0, slowest = 0;
   for (const auto& ns : figures.keystrokeNs) {
-    mean += Quantile(ns, 0.5) / static_cast<double>(std::size(kKeystrokes));
+    mean += Quantile(ns, 0.5) / static_cast<double>(std::size(bench::kSearchKeystrokes));
     slowest = std::max(slowest, Quantile(ns, 0.5));
   }
   const double floor = Quantile(figures.floorNs, 0.5);
@@ -142,12 +98,12 @@ BENCHMARK(BM_Keystroke)->Iterations(kRounds)->Unit(benchmark::kMillisecond);
 void PrintGoal() {
   double mean = 0, slowest = 0;
   const char* slowestQuery = "";
-  for (std::size_t k = 0; k < std::size(kKeystrokes); ++k) {
+  for (std::size_t k = 0; k < std::size(bench::kSearchKeystrokes); ++k) {
     const double median = Quantile(figures.keystrokeNs[k], 0.5);
-    mean += median / static_cast<double>(std::size(kKeystrokes));
+    mean += median / static_cast<double>(std::size(bench::kSearchKeystrokes));
     if (median > slowest) {
       slowest = median;
-      slowestQuery = kKeystrokes[k];
+      slowestQuery = bench::kSearchKeystrokes[k];
     }
   }
   const double floor = Quantile(figures.floorNs, 0.5);

@@ -32,6 +32,12 @@ inline constexpr std::string_view kReplaceQuestionStart = "是否替换 ";
 inline constexpr std::string_view kReplaceQuestionEnd = " 图标";
 // Shown on the grid while the group shown has no icon.
 inline constexpr std::string_view kEmptyGroupHelp = "拖放文件到这里添加图标，右键点击打开菜单";
+// The search line while icons are found by typing: "查找：wx    找到 3 个".
+inline constexpr std::string_view kSearchLineStart = "查找：";
+inline constexpr std::string_view kSearchCountStart = "    找到 ";
+inline constexpr std::string_view kSearchCountEnd = " 个";
+// Shown on the grid when nothing matches what was typed.
+inline constexpr std::string_view kNoSearchResult = "没有找到图标";
 
 inline constexpr int kCellCount = 32;
 inline constexpr int kCellColumns = 8;

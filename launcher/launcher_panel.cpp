@@ -20,7 +20,8 @@ LauncherPanel::LauncherPanel(const LauncherServices& services, PanelView& view, 
                  services.music},
                 view, state_,
                 {owners.placement, owners.settingsDialog, owners.taskEditor, owners.appearance, owners.tray},
-                {navigation_, edits_, adder_}) {
+                {navigation_, edits_, adder_}),
+      search_({services.settings, services.fs}, view, state_, navigation_) {
   // Every change: groups have sections of any name.
   subscription_ = s_.settings.Subscribe({}, [this](const SettingsChange& change) { OnSettingsChanged(change); });
 }
@@ -32,9 +33,21 @@ void LauncherPanel::OnSettingsChanged(const SettingsChange& change) {
   // The launcher's own edits change its state as they are made. Every
   // section but the other subsystems' is the launcher's: the group count
   // and names, and a section per group.
-  if (change.FromOutside() && change.TouchesOtherThan({keys::kGeneral, keys::kHotkeys, keys::kTasks})) {
-    navigation_.FollowOutsideChange();
-  }
+  if (!change.TouchesOtherThan({keys::kGeneral, keys::kHotkeys, keys::kTasks})) return;
+  // A search under way shows the icons as they are now, after the page
+  // behind it followed the outside change.
+  const bool searching = search_.Active();
+  search_.RecordsChanged();
+  if (change.FromOutside()) navigation_.FollowOutsideChange();
+  search_.Resume(searching);
+}
+
+bool LauncherPanel::OnSearchKey(SearchKey key) { return search_.OnKey(key); }
+
+bool LauncherPanel::OnEnter() {
+  if (!search_.Active()) return false;
+  if (const auto icon = search_.Highlighted()) LaunchFound(*icon);
+  return true;
 }
 
 PressedIcon LauncherPanel::Pressed() const {
@@ -42,6 +55,21 @@ PressedIcon LauncherPanel::Pressed() const {
 }
 
 void LauncherPanel::OnPressCell(int c, MouseButton button, bool ctrlOnly) {
+  if (search_.Active()) {
+    // A found icon: the left button marks it until the release launches it;
+    // the right one opens the menu for it in its own group.
+    state_.pressCompletedEdit = false;
+    state_.pressedCell = c;
+    const auto icon = search_.InCell(c);
+    if (!icon) return;
+    if (button == MouseButton::Right) {
+      OpenMenuOnFound(*icon);
+    } else if (button == MouseButton::Left) {
+      search_.HighlightCell(c);
+      view_.SetCellPressed(c, true);
+    }
+    return;
+  }
   const bool left = button == MouseButton::Left, right = button == MouseButton::Right;
   state_.pressCompletedEdit = false;
   state_.pressedCell = c;
@@ -75,7 +103,19 @@ void LauncherPanel::OnPressCell(int c, MouseButton button, bool ctrlOnly) {
 void LauncherPanel::OnReleaseCell(MouseButton button, bool overPressedCell) {
   if (state_.hoveredCell >= 1) view_.SetCellPressed(state_.hoveredCell, false);
   if (state_.pressedCell >= 1) view_.SetCellPressed(state_.pressedCell, false);
+  if (search_.Active()) {
+    if (button != MouseButton::Left || !overPressedCell) return;
+    if (const auto icon = search_.InCell(state_.pressedCell)) LaunchFound(*icon);
+    return;
+  }
   if (button == MouseButton::Left && overPressedCell) LaunchIcon();
+}
+
+void LauncherPanel::OpenMenuOnFound(const SearchIcon& icon) {
+  search_.Leave();
+  const int cell = navigation_.ShowSlot(icon.groupName, icon.groupIndex, icon.slot);
+  navigation_.OnPointerOverCell(cell);
+  OnPressCell(cell, MouseButton::Right, false);
 }
 
 void LauncherPanel::OnPressBackground(MouseButton button) {
@@ -86,6 +126,8 @@ void LauncherPanel::OnPressBackground(MouseButton button) {
 }
 
 void LauncherPanel::OnReleaseBackground(MouseButton button) {
+  // The menu is the page's: a search under way ends first.
+  if (button == MouseButton::Right) search_.Leave();
   if (state_.hoveredPath.empty()) {
     state_.menu.iconCommands = false;
     state_.menu.editSubmenu = false;
@@ -96,7 +138,7 @@ void LauncherPanel::OnReleaseBackground(MouseButton button) {
 }
 
 void LauncherPanel::OnPressCaption(int, MouseButton button) {
-  if (button != MouseButton::Left || !state_.hoveredPath.empty()) return;
+  if (search_.Active() || button != MouseButton::Left || !state_.hoveredPath.empty()) return;
   view_.SetPointer(Pointer::Move);
   view_.MoveWindowWithMouse();
   view_.SetPointer(Pointer::Arrow);

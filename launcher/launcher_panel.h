@@ -15,6 +15,7 @@
 #include "launcher/icon_adder.h"
 #include "launcher/panel_commands.h"
 #include "launcher/panel_navigation.h"
+#include "launcher/panel_search.h"
 #include "launcher/panel_state.h"
 #include "launcher/panel_view.h"
 #include "launcher/pending_edits.h"
@@ -83,6 +84,15 @@ class LauncherPanel final : public LauncherStartup {
   PendingEdits& Edits() { return edits_; }
   IconAdder& Adding() { return adder_; }
   PanelCommands& Commands() { return commands_; }
+  PanelSearch& Search() { return search_; }
+
+  // Keys while the panel is the active window, for finding icons by
+  // typing: one typed character (UTF-8), and the keys that move, edit,
+  // leave or launch. False when the panel has no use for it.
+  bool OnCharacter(std::string_view character) { return search_.OnCharacter(character); }
+  bool OnSearchKey(SearchKey key);
+  // Enter: the highlighted icon is launched as a click would launch it.
+  bool OnEnter();
 
   // Presses on the grid.
   void OnPressCell(int c, MouseButton button, bool ctrlOnly);
@@ -111,6 +121,11 @@ class LauncherPanel final : public LauncherStartup {
 
  private:
   void LaunchIcon();
+  // A found icon: the search ends, then it opens as from its own cell.
+  void LaunchFound(const SearchIcon& icon);
+  void Launch(const std::string& group, int slot);
+  // The panel menu for a found icon, as in its own group and page.
+  void OpenMenuOnFound(const SearchIcon& icon);
   void OnSettingsChanged(const SettingsChange& change);
 
   LauncherServices s_;
@@ -122,6 +137,7 @@ class LauncherPanel final : public LauncherStartup {
   PendingEdits edits_;
   IconAdder adder_;
   PanelCommands commands_;
+  PanelSearch search_;
   platform::WindowId owner_ = 0;
   SettingsSubscription subscription_;
 };

@@ -15,6 +15,12 @@ std::string PanelNavigation::PathIn(int slot) {
 }
 
 void PanelNavigation::LoadPage(int page) {
+  // A page shown ends a search by typing.
+  if (state_.searching) {
+    state_.searching = false;
+    view_.SetSearchLine("");
+    view_.SetCellHighlight(0);
+  }
   SettingsBatch batch(s_.settings);  // one look at the file for the page
   for (int c = 1; c <= kCellCount; ++c) {
     const IconRecord record = ReadIconRecord(s_.settings, state_.currentGroupName, SlotOf(page, c));
@@ -131,6 +137,25 @@ void PanelNavigation::AfterSwitch() {
   view_.SetCaption(state_.currentGroupName);
 }
 
+int PanelNavigation::ShowSlot(std::string_view group, int groupIndex, int slot) {
+  if (group != state_.currentGroupName) {
+    view_.SelectGroupListEntry(group);
+    const auto buttons = ParseWholeNumber(state_.buttonGroupCount);
+    if (buttons && groupIndex >= 1 && groupIndex <= *buttons) state_.currentGroupIndex = groupIndex;
+    state_.currentGroupName = std::string(group);
+    AfterSwitch();
+  }
+  const int page = (slot - 1) / kCellCount;
+  if (page != state_.currentPage) {
+    if (page == 0) {
+      AfterSwitch();
+    } else if (page <= kPageCount) {
+      ShowPage(page);
+    }
+  }
+  return slot - kCellCount * state_.currentPage;
+}
+
 void PanelNavigation::ShowPage(int k) {
   for (int t = 1; t <= kPageCount; ++t) view_.SetPageTabBorder(t, false);
   view_.SetPathLineBorder(false);
@@ -182,6 +207,11 @@ void PanelNavigation::OnTabClicked(int k) {
 }
 
 void PanelNavigation::OnPointerOverCell(int c) {
+  // Found icons are not the page's: their slots and paths are not these.
+  if (state_.searching) {
+    view_.SetPointer(Pointer::Arrow);
+    return;
+  }
   const FrameTarget cell{FrameTarget::Kind::Cell, c};
   if (state_.pending.kind != PendingEdit::Kind::None) {
     ShowBorder(cell);

@@ -48,7 +48,10 @@ class PanelNavigation {
   void OnTabClicked(int k);
   void OnPointerOverCell(int c);
 
+  // Loading a page ends a search by typing.
   void LoadPage(int page);
+  // Shows the group and page that hold the slot; the slot's cell there.
+  int ShowSlot(std::string_view group, int groupIndex, int slot);
   void ShowPage(int k);
   void ShowPageTabs();
   // After an icon was added at the first slot of a page, that page shows.

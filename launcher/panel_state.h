@@ -70,6 +70,9 @@ struct PanelState {
   // The caption for the icon now added through a shortcut.
   std::string captionOverride;
   PendingEdit pending;
+  // The grid shows icons found by typing instead of the page; showing a
+  // page ends that.
+  bool searching = false;
   PanelMenuEnables menu;
   DragState drag;
 };

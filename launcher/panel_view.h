@@ -36,6 +36,11 @@ class PanelView {
   virtual void SetCaption(std::string_view caption) = 0;
   // One quiet line of help over the grid; "" shows none.
   virtual void SetHelpLine(std::string_view text) = 0;
+  // The line of what was typed to find icons, in the path line's place;
+  // "" shows the path line again.
+  virtual void SetSearchLine(std::string_view text) = 0;
+  // The found icon the keys act on is marked in cell c; 0 marks none.
+  virtual void SetCellHighlight(int c) = 0;
 
   virtual void ClearGroupList() = 0;
   virtual void ShowGroupList(bool visible) = 0;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the benchmarks and prints their ratios: the native ones (Google
 # Benchmark) and, under Wine, the settings store against the system's
-# profile API, one user action against one plain write, and the program's
+# profile API, one user action against one plain write, one keystroke of
+# the icon search against one repaint of the page, and the program's
 # start-up time and memory against a floor program and a minimal window
 # program, with the full settings file of a heavy user and an almost empty
 # one, and the running panel's processor time while idle in run states "2"
@@ -56,6 +57,9 @@ if [ "$trace" != trace-only ]; then
 
   echo "== one user action against one plain write (under Wine)"
   "$PELVANE_WINE" "$build/win64/bench/win32/action_cost_bench.exe" "$runs_writes"
+
+  echo "== one keystroke of the icon search, search and repaint, against one repaint (under Wine)"
+  "$PELVANE_WINE" "$build/win64/bench/win32/search_keystroke_bench.exe"
 fi
 
 echo "== start-up and memory against the floor and a minimal window program (under Wine)"

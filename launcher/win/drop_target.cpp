@@ -31,6 +31,8 @@ void DropTarget::FollowPointer(POINTL pt) {
 HRESULT DropTarget::DragEnter(IDataObject* data, DWORD, POINTL pt, DWORD* effect) {
   acceptable_ = Offers(data, CF_UNICODETEXT) || Offers(data, CF_HDROP);
   if (effect) *effect = acceptable_ ? DROPEFFECT_COPY : DROPEFFECT_NONE;
+  // A drop lands in a cell of the page: found icons give way to it.
+  if (acceptable_) logic_.Search().Leave();
   if (acceptable_) FollowPointer(pt);
   return S_OK;
 }

@@ -24,6 +24,8 @@ constexpr wchar_t kFontFace[] = L"宋体";
 constexpr COLORREF kText = RGB(0, 0, 0);
 constexpr COLORREF kFrameLight = RGB(192, 192, 192);
 constexpr COLORREF kFrameDark = RGB(99, 99, 99);
+// The found icon the keys act on: the system's selection colours.
+constexpr int kHighlightColour = COLOR_HIGHLIGHT;
 // An icon this close to the cell's size is drawn at its own size, centred,
 // rather than stretched by a pixel or two.
 constexpr int kStretchSlackPixels = 2;
@@ -219,6 +221,10 @@ bool LauncherView::Filter(HWND, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result)
       if (pressed_.part == Part::GroupButton) Redraw();
       pressed_ = {};
       return false;
+    case WM_CHAR:
+      return OnChar(wp);
+    case WM_KEYDOWN:
+      return OnKeyDown(wp);
     case WM_COMMAND:
       if (reinterpret_cast<HWND>(lp) == list_ && list_ && HIWORD(wp) == CBN_SELCHANGE) {
         const LRESULT index = SendMessageW(list_, CB_GETCURSEL, 0, 0);
@@ -342,6 +348,48 @@ void LauncherView::OnButtonUp(POINT p, MouseButton button) {
   }
 }
 
+// Characters come one UTF-16 unit at a time, an input method's too (the
+// panel is a Unicode window); control characters are the keys' own.
+bool LauncherView::OnChar(WPARAM unit) {
+  const auto u = static_cast<wchar_t>(unit);
+  if (u >= 0xD800 && u <= 0xDBFF) {
+    highSurrogate_ = u;
+    return true;
+  }
+  std::wstring character;
+  if (u >= 0xDC00 && u <= 0xDFFF) {
+    if (!highSurrogate_) return false;
+    character = {highSurrogate_, u};
+  } else if (u >= 0x20) {
+    character = {u};
+  }
+  highSurrogate_ = 0;
+  if (character.empty()) return logic_->Search().Active();
+  return logic_->OnCharacter(Narrow(character.c_str()));
+}
+
+bool LauncherView::OnKeyDown(WPARAM key) {
+  using launcher::SearchKey;
+  switch (key) {
+    case VK_RETURN:
+      return logic_->OnEnter();
+    case VK_ESCAPE:
+      return logic_->OnSearchKey(SearchKey::Escape);
+    case VK_BACK:
+      return logic_->OnSearchKey(SearchKey::Backspace);
+    case VK_UP:
+      return logic_->OnSearchKey(SearchKey::Up);
+    case VK_DOWN:
+      return logic_->OnSearchKey(SearchKey::Down);
+    case VK_LEFT:
+      return logic_->OnSearchKey(SearchKey::Left);
+    case VK_RIGHT:
+      return logic_->OnSearchKey(SearchKey::Right);
+    default:
+      return false;
+  }
+}
+
 void LauncherView::Paint(HDC dc, const RECT& client) {
   FillRectColour(dc, client, face_);
   if (backdrop_) backdrop_->PaintBackdrop(dc, client);
@@ -365,7 +413,9 @@ void LauncherView::Paint(HDC dc, const RECT& client) {
   for (int c = 1; c <= launcher::kCellCount; ++c) PaintCell(dc, c);
   PaintHelpLine(dc, client);
 
-  if (pathLineVisible_) {
+  if (!searchLine_.empty()) {
+    PaintSearchLine(dc, client);
+  } else if (pathLineVisible_) {
     const SIZE size = ClientTwips();
     RECT r = ToPixels(launcher::PathLineRect(size.cx, size.cy, listVisible_));
     if (backdrop_ && backdrop_->HasPicture()) FillRectColour(dc, r, face_);
@@ -387,7 +437,14 @@ void LauncherView::PaintCell(HDC dc, int c) {
   RECT drawn{r.left, r.top, std::max<LONG>(r.right, r.left + own), std::max<LONG>(r.bottom, r.top + own)};
   const RECT caption = ToPixels(launcher::CaptionRect(c));
   UnionRect(&drawn, &drawn, &caption);
+  InflateRect(&drawn, 4, 4);  // the highlight's margin
   if (!RectVisible(dc, &drawn)) return;
+  if (highlight_ == c) {
+    RECT marked = r;
+    InflateRect(&marked, 4, 4);
+    UnionRect(&marked, &marked, &caption);
+    FillRectColour(dc, marked, GetSysColor(kHighlightColour));
+  }
   if (cell.icon) {
     const int cellWidth = r.right - r.left, cellHeight = r.bottom - r.top;
     if (!stretch_ || std::abs(cellWidth - own) <= kStretchSlackPixels) {
@@ -403,9 +460,25 @@ void LauncherView::PaintCell(HDC dc, int c) {
   if (!cell.caption.empty()) {
     RECT text = caption;
     // Captions take the panel's colour over a picture.
-    if (backdrop_ && backdrop_->HasPicture()) FillRectColour(dc, text, face_);
+    if (backdrop_ && backdrop_->HasPicture() && highlight_ != c) FillRectColour(dc, text, face_);
+    const COLORREF old = highlight_ == c ? SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT)) : GetTextColor(dc);
     DrawTextW(dc, cell.caption.c_str(), -1, &text, DT_CENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+    SetTextColor(dc, old);
   }
+}
+
+// In the path line's place, framed, whether or not the path line shows; as
+// tall as the group list, so it stays whole inside the panel.
+void LauncherView::PaintSearchLine(HDC dc, const RECT& client) {
+  const SIZE size = ClientTwips();
+  RECT r = ToPixels(launcher::PathLineRect(size.cx, size.cy, listVisible_));
+  r.top = ToPixels(launcher::GroupListRect(size.cx, size.cy)).top;
+  r.bottom = std::max(r.top + 1, client.bottom - 2);
+  FillRectColour(dc, r, Shade(face_, 16));
+  OutlineRect(dc, r, Shade(face_, -110));
+  RECT text = r;
+  text.left += 4;
+  DrawTextW(dc, searchLine_.c_str(), -1, &text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
 }
 
 // One quiet line across the middle of the grid.
@@ -525,6 +598,20 @@ void LauncherView::SetHelpLine(std::string_view text) {
   std::wstring wide = Widen(text);
   if (wide == helpLine_) return;
   helpLine_ = std::move(wide);
+  Redraw();
+}
+
+void LauncherView::SetSearchLine(std::string_view text) {
+  std::wstring wide = Widen(text);
+  if (wide == searchLine_) return;
+  searchLine_ = std::move(wide);
+  Redraw();
+}
+
+void LauncherView::SetCellHighlight(int c) {
+  const int highlight = c >= 1 && c <= launcher::kCellCount ? c : 0;
+  if (highlight == highlight_) return;
+  highlight_ = highlight;
   Redraw();
 }
 

@@ -66,6 +66,8 @@ class LauncherView final : public launcher::PanelView, public MessageFilter {
   void StretchPictures(bool stretch) override;
   void SetCaption(std::string_view caption) override;
   void SetHelpLine(std::string_view text) override;
+  void SetSearchLine(std::string_view text) override;
+  void SetCellHighlight(int c) override;
   void ClearGroupList() override;
   void ShowGroupList(bool visible) override;
   void AddGroupListEntry(std::string_view name) override;
@@ -113,6 +115,10 @@ class LauncherView final : public launcher::PanelView, public MessageFilter {
   void OnMouseMove(POINT p);
   void OnButtonDown(POINT p, launcher::MouseButton button, WPARAM keys);
   void OnButtonUp(POINT p, launcher::MouseButton button);
+  // Typed keys for finding icons; false when the launcher has no use for them.
+  bool OnChar(WPARAM unit);
+  bool OnKeyDown(WPARAM key);
+  void PaintSearchLine(HDC dc, const RECT& client);
 
   HWND panel_ = nullptr;
   HWND list_ = nullptr;
@@ -126,7 +132,9 @@ class LauncherView final : public launcher::PanelView, public MessageFilter {
   std::array<Tab, 10> tabs_;
   CellPictures pictures_;
   std::array<Cell, 32> cells_;  // after the pictures they share
-  std::wstring pathLine_;
+  std::wstring pathLine_, searchLine_;
+  int highlight_ = 0;
+  wchar_t highSurrogate_ = 0;  // the first half of a character typed in two units
   bool pathLineVisible_ = false, pathLineBorder_ = false, listVisible_ = false, stretch_ = true;
   std::optional<launcher::FrameTarget> frame_;
   HCURSOR cursor_ = nullptr;

@@ -49,6 +49,8 @@ bool PanelWindow::Create() {
 void PanelWindow::Show() {
   const int before = sizeEvents_;
   ShowWindow(hwnd_, SW_SHOWNORMAL);
+  // Shown by the hotkey, the panel takes the keys at once: typing finds icons.
+  SetForegroundWindow(hwnd_);
   UpdateWindow(hwnd_);
   // The first showing counts as a resize even when the size did not change.
   if (!shownOnce_ && sizeEvents_ == before && onResize_) onResize_(IsIconic(hwnd_) != FALSE);

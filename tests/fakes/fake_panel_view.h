@@ -55,6 +55,8 @@ class FakePanelView : public launcher::PanelView, private LogWriter {
     Log("caption " + caption);
   }
   void SetHelpLine(std::string_view text) override { helpLine = text; }
+  void SetSearchLine(std::string_view text) override { searchLine = text; }
+  void SetCellHighlight(int c) override { highlight = c; }
   void ClearGroupList() override { groupList.clear(); }
   void ShowGroupList(bool visible) override { groupListVisible = visible; }
   void AddGroupListEntry(std::string_view name) override { groupList.emplace_back(name); }
@@ -85,7 +87,8 @@ class FakePanelView : public launcher::PanelView, private LogWriter {
   std::array<Cell, 32> cells;
   std::array<Button, 10> buttons;
   std::array<Tab, 10> tabs;
-  std::string pathLine, caption, selected, helpLine;
+  std::string pathLine, caption, selected, helpLine, searchLine;
+  int highlight = 0;
   bool pathLineVisible = false, pathLineBorder = true, groupListVisible = false, stretch = true;
   std::vector<std::string> groupList;
   std::optional<launcher::FrameTarget> frame;

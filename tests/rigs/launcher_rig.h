@@ -1,9 +1,11 @@
 // A launcher over an in-memory settings file, a fake view and fake owners;
 // what the panel does around a launch is the program's own run-state rule
-// over those fakes. Everything logs to `log`.
+// over those fakes. Everything logs to `log`. `LauncherRigWith` takes
+// another view, the real one under Wine.
 #pragma once
 
 #include <string>
+#include <type_traits>
 
 #include "core/ini_store.h"
 #include "core/settings.h"
@@ -18,8 +20,18 @@ namespace pelvane_test {
 
 inline constexpr char kIniPath[] = "C:\\Pelvane\\TOLV.INI";
 
-struct LauncherRig {
-  explicit LauncherRig(const std::string& iniUtf8 = "") {
+template <typename View>
+View MakeRigView(EventLog* log) {
+  if constexpr (std::is_constructible_v<View, EventLog*>) {
+    return View(log);
+  } else {
+    return View();
+  }
+}
+
+template <typename View>
+struct LauncherRigWith {
+  explicit LauncherRigWith(const std::string& iniUtf8 = "") {
     if (!iniUtf8.empty()) fs.Put(kIniPath, pelvane::platform::Utf8ToCp936(iniUtf8));
   }
   std::string Value(std::string_view section, std::string_view key) { return settings.ReadIniValue(section, key); }
@@ -35,7 +47,7 @@ struct LauncherRig {
   FakeMediaPlayer music;
   pelvane::IniStore store{fs};
   pelvane::Settings settings{store, kIniPath};
-  FakePanelView view{&log};
+  View view = MakeRigView<View>(&log);
   FakePanelFrame panelFrame{&log};
   FakeTray tray{&log};
   FakePlacement placement{&log};
@@ -56,5 +68,7 @@ struct LauncherRig {
   pelvane::launcher::IconAdder& adding = panel.Adding();
   pelvane::launcher::PanelCommands& commands = panel.Commands();
 };
+
+using LauncherRig = LauncherRigWith<FakePanelView>;
 
 }  // namespace pelvane_test

@@ -19,6 +19,7 @@
 #include "tests/fakes/fake_panel_view.h"
 #include "tests/fakes/fakes.h"
 #include "tests/fakes/owner_fakes.h"
+#include "tests/rigs/launcher_rig.h"
 #include "tests/support/win_support.h"
 
 namespace pelvane {
@@ -212,6 +213,62 @@ TEST(LauncherView, MouseMessagesAndDropsReachTheLogic) {
   EXPECT_EQ(settings.ReadIniValue("组11", "5"), Narrow(folder / L"说明.txt"));
   EXPECT_EQ(settings.ReadIniValue("组11", "3"), "");
   EXPECT_EQ(shell.requests.size(), launches);
+}
+
+// Typed characters, an input method's and those of two UTF-16 units among
+// them, and the search's keys reach the logic; the others pass by.
+TEST(LauncherView, TypedCharactersAndTheSearchKeysReachTheLogic) {
+  LauncherRigWith<win32::LauncherView> rig(
+      "[TOLV]\r\nso=0\r\n[统计]\r\nb=2\r\n[组名]\r\n1=组1\r\n2=组2\r\n[组1]\r\n1=C:\\a\\b.exe\r\n1m=浏览器\r\n"
+      "[组2]\r\n7=C:\\Windows\\notepad.exe\r\n7m=记事本\r\n");
+  ViewHost host(rig.view);
+  ASSERT_NE(host.Handle(), nullptr);
+  rig.view.Attach(host.Handle(), &rig.panel);
+  rig.panel.RefillGroupList();
+  const HWND hwnd = host.Handle();
+  auto send = [&](UINT msg, WPARAM wp) { SendMessageW(hwnd, msg, wp, 0); };
+  const launcher::PanelSearch& search = rig.panel.Search();
+
+  for (WPARAM key : {VK_RETURN, VK_ESCAPE, VK_DOWN, VK_BACK}) send(WM_KEYDOWN, key);
+  for (WPARAM unit : {L'\r', L' ', L'\x1b'}) send(WM_CHAR, unit);
+  EXPECT_FALSE(search.Active());
+  EXPECT_TRUE(rig.shell.requests.empty());
+
+  send(WM_CHAR, L'记');  // as the input method hands it over
+  ASSERT_TRUE(search.Highlighted());
+  EXPECT_EQ(search.Highlighted()->slot, 7);
+  send(WM_KEYDOWN, VK_BACK);
+  EXPECT_FALSE(search.Active());
+
+  for (wchar_t unit : std::wstring(L"JSB")) send(WM_CHAR, unit);
+  send(WM_KEYDOWN, VK_RIGHT);
+  send(WM_KEYDOWN, VK_RETURN);
+  ASSERT_EQ(rig.shell.requests.size(), 1u);
+  EXPECT_EQ(rig.shell.requests[0].file, "C:\\Windows\\notepad.exe");
+  EXPECT_FALSE(search.Active());
+  EXPECT_EQ(WindowText(hwnd), L"组1");
+
+  // A character beyond the first plane is one character: one Backspace takes it.
+  send(WM_CHAR, 0xD840);
+  send(WM_CHAR, 0xDC0B);
+  EXPECT_TRUE(search.Active());
+  EXPECT_FALSE(search.Highlighted());
+  send(WM_KEYDOWN, VK_BACK);
+  EXPECT_FALSE(search.Active());
+
+  // A drag entering the panel gives the page back for the drop to land on.
+  OleInitialize(nullptr);
+  TempFolder folder(L"pelvane-search-drop");
+  WriteBytes(folder / L"说明.txt", "notes");
+  IDataObject* data = ShellDataObject(folder.Path(), L"说明.txt");
+  ASSERT_NE(data, nullptr);
+  win32::DropTarget target(rig.view, rig.panel);
+  send(WM_CHAR, L'j');
+  ASSERT_TRUE(search.Active());
+  DWORD effect = DROPEFFECT_COPY;
+  EXPECT_EQ(target.DragEnter(data, 0, POINTL{0, 0}, &effect), S_OK);
+  EXPECT_FALSE(search.Active());
+  data->Release();
 }
 
 }  // namespace

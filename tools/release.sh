@@ -49,7 +49,7 @@ export SOURCE_DATE_EPOCH
 version=$(sed -n 's/^project(Pelvane VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt)
 [ -n "$version" ] || { echo "release: no version in CMakeLists.txt" >&2; exit 1; }
 
-guide_tests='Shell.FirstStart*:Shell.TrayState*:Launcher.*:SettingsDialogE2e.*:TaskEditorE2e.Weekday*:Tasks.Startup*'
+guide_tests='Shell.FirstStart*:Shell.TrayState*:Launcher.*:IconSearch.*:SettingsDialogE2e.*:TaskEditorE2e.Weekday*:Tasks.Startup*'
 
 # release_in WORK: the commit cloned into WORK/src, built in WORK/build and
 # packed into WORK/dist.

@@ -52,13 +52,6 @@ class HotkeyStartup {
   virtual void SetPointerMoveStep(int pixels) = 0;
 };
 
-// The task windows (reminder, countdown, process picker) are created hidden.
-class TaskWindowsStartup {
- public:
-  virtual ~TaskWindowsStartup() = default;
-  virtual void CreateWindows() = 0;
-};
-
 class SchedulerStartup {
  public:
   virtual ~SchedulerStartup() = default;
@@ -102,7 +95,6 @@ struct StartupParts {
   LauncherStartup& launcher;
   HotkeyStartup& hotkeys;
   SchedulerStartup& scheduler;
-  TaskWindowsStartup& taskWindows;
   BackupsStartup& backups;
 };
 

@@ -60,7 +60,7 @@ fi
 
 echo "== start-up and memory against the floor and a minimal window program (under Wine)"
 # Each start waits for the wineserver of this prefix to go idle.
-for pid in $(pgrep -u "$(id -u)" -x wineserver || true); do
+for pid in $(pgrep -u "$(id -u)" wineserver || true); do
   if tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX"; then
     export PELVANE_WINESERVER_PID=$pid
   fi

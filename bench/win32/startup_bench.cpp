@@ -119,16 +119,18 @@ long long ServerTicks() {
   return utime + stime;
 }
 
-// The processors' busy and total time since boot, in 100 ns.
+// The processors' busy and total time since boot in clock ticks, from the
+// host's /proc/stat (the system's own figures under Wine are too coarse).
 bool SystemTimes(unsigned long long& busy, unsigned long long& total) {
-  FILETIME idle, kernel, user;
-  if (!GetSystemTimes(&idle, &kernel, &user)) return false;
-  auto v = [](const FILETIME& f) {
-    return (static_cast<unsigned long long>(f.dwHighDateTime) << 32) | f.dwLowDateTime;
-  };
-  total = v(kernel) + v(user);  // kernel time includes the idle time
-  busy = total - v(idle);
-  return true;
+  std::ifstream in("Z:\\proc\\stat");
+  std::string cpu;
+  unsigned long long v[8] = {};
+  if (!(in >> cpu) || cpu != "cpu") return false;
+  for (unsigned long long& field : v) in >> field;
+  total = 0;
+  for (unsigned long long field : v) total += field;
+  busy = total - v[3] - v[4];  // less idle and waiting for the disk
+  return total > 0;
 }
 
 // Waits until the process `pid` (ended, if not 0) is out of the system's
@@ -146,7 +148,8 @@ void WaitForQuiet(DWORD pid, Sample& next) {
   bool times = SystemTimes(busy0, total0);
   long long ticks = ServerTicks();
   LONGLONG stillSince = Now();
-  bool idle = ticks < 0;
+  bool idle = false;
+  // Without the wineserver's figures the wait is a still window all the same.
   while (gone && !idle && elapsedMs() < kQuietTimeoutMs) {
     Sleep(kQuietPollMs);
     const long long now = ServerTicks();
@@ -401,7 +404,7 @@ bool RunScenario(const char* title, const std::wstring& folder, const std::wstri
     if (difference) std::printf("   floor %+.0f %s", o.median - f.median, unit);
     std::printf("\n");
     for (const auto& [name, fig] : {std::pair{"pelvane", o}, std::pair{"floor", f}, std::pair{"minimal", m}}) {
-      if (fig.clean != fig.runs) dropped += std::string("  ") + label + ", " + name + ": " + Kept(fig).substr(2);
+      if (fig.clean != fig.runs) dropped += std::string(dropped.empty() ? " " : "; ") + label + " " + name + Kept(fig);
     }
   };
   row("visible window (ms)", "ms", &Sample::visibleMs, false);
@@ -447,6 +450,8 @@ bool RunScenario(const char* title, const std::wstring& folder, const std::wstri
 
 struct TraceLine {
   double ms = 0, committedKb = 0;
+  // Since the mark before it in the same run: the step it ends.
+  double stepMs = 0, stepKb = 0;
 };
 
 // Reads one run's trace: steps by name and occurrence, time since `start`.
@@ -456,7 +461,9 @@ std::map<std::string, TraceLine> ReadTrace(const std::wstring& path, LONGLONG st
   std::ifstream in(path.c_str());
   long long ticks = 0, frequency = 1;
   unsigned long long committed = 0, workingSet = 0;
+  TraceLine last;
   std::string line;
+  size_t next = 0;  // where a mark first seen in this run goes
   while (std::getline(in, line)) {
     std::istringstream fields(line);
     std::string step;
@@ -464,9 +471,21 @@ std::map<std::string, TraceLine> ReadTrace(const std::wstring& path, LONGLONG st
     std::getline(fields >> std::ws, step);
     const int n = ++seen[step];
     const std::string key = n == 1 ? step : step + " #" + std::to_string(n);
-    if (std::find(order.begin(), order.end(), key) == order.end()) order.push_back(key);
-    out[key] = {static_cast<double>(ticks - start) * 1e3 / static_cast<double>(frequency),
-                static_cast<double>(committed) / 1024.0};
+    // A mark first seen in a later run goes after the mark before it.
+    const auto at = std::find(order.begin(), order.end(), key);
+    if (at == order.end()) {
+      order.insert(order.begin() + static_cast<std::ptrdiff_t>(next), key);
+      ++next;
+    } else {
+      next = static_cast<size_t>(at - order.begin()) + 1;
+    }
+    TraceLine t;
+    t.ms = static_cast<double>(ticks - start) * 1e3 / static_cast<double>(frequency);
+    t.committedKb = static_cast<double>(committed) / 1024.0;
+    t.stepMs = t.ms - last.ms;
+    t.stepKb = out.empty() ? 0 : t.committedKb - last.committedKb;
+    out[key] = t;
+    last = t;
   }
   return out;
 }
@@ -489,24 +508,20 @@ bool RunTrace(const std::wstring& folder, const std::wstring& base, const std::s
     previousProgram = End(pi);
     for (const auto& [key, line] : ReadTrace(folder + L"\\trace.txt", start, order)) steps[key].push_back(line);
   }
-  std::vector<std::pair<double, std::string>> sorted;
+  std::printf("trace of the traced build, full settings file (medians of %d runs; a step is the time and\n", runs);
+  std::printf("  memory from the mark before to this one, in the same run)\n");
+  std::printf("  %9s %9s %12s %10s  %s\n", "at ms", "step ms", "commit KiB", "step KiB", "mark");
   for (const std::string& key : order) {
-    std::vector<double> t;
-    for (const TraceLine& l : steps[key]) t.push_back(l.ms);
-    sorted.emplace_back(Median(t), key);
-  }
-  std::stable_sort(sorted.begin(), sorted.end());
-  std::printf("trace of the traced build, full settings file (median of %d runs)\n", runs);
-  std::printf("  %9s %9s %12s %10s  %s\n", "at ms", "+ms", "commit KiB", "+KiB", "mark");
-  double lastMs = 0, lastKb = 0;
-  for (const auto& [ms, key] : sorted) {
-    std::vector<double> kb;
-    for (const TraceLine& l : steps[key]) kb.push_back(l.committedKb);
-    const double committed = Median(kb);
-    std::printf("  %9.1f %9.1f %12.0f %+10.0f  %s\n", ms, ms - lastMs, committed, lastKb ? committed - lastKb : 0,
-                key.c_str());
-    lastMs = ms;
-    lastKb = committed;
+    std::vector<double> at, step, kb, stepKb;
+    for (const TraceLine& l : steps[key]) {
+      at.push_back(l.ms);
+      step.push_back(l.stepMs);
+      kb.push_back(l.committedKb);
+      stepKb.push_back(l.stepKb);
+    }
+    std::printf("  %9.1f %9.1f %12.0f %+10.0f  %s", Median(at), Median(step), Median(kb), Median(stepKb), key.c_str());
+    if (static_cast<int>(at.size()) < runs) std::printf(" (in %zu of %d runs)", at.size(), runs);
+    std::printf("\n");
   }
   return true;
 }

@@ -3,7 +3,6 @@
 // window, whose presenter the program object holds.
 #pragma once
 
-#include "core/startup.h"
 #include "tasks/countdown.h"
 #include "tasks/reminder.h"
 #include "tasks/task_windows.h"
@@ -13,25 +12,31 @@
 
 namespace pelvane::win32 {
 
-class TaskWindowsWin final : public TaskWindows, public TaskWindowsStartup {
+class TaskWindowsWin final : public TaskWindows {
  public:
   TaskWindowsWin(platform::Process& process, platform::Power& power, platform::Timers& timers)
       : reminder_(process, timers, reminderWindow_), countdown_(power, timers, countdownWindow_) {
     reminderWindow_.Attach(&reminder_);
     countdownWindow_.Attach(&countdown_);
   }
-  // The windows are owned by `owner` and created, hidden, by start-up once
-  // the panel has been painted.
-  void SetOwner(HWND owner) { owner_ = owner; }
-  void CreateWindows() override { Create(owner_); }
+  // The windows are owned by `owner`, each made the first time it shows.
+  void SetOwner(HWND owner) {
+    owner_ = owner;
+    picker_.SetOwner(owner);
+  }
+  // Makes all three at once.
   bool Create(HWND owner) {
     return reminderWindow_.Create(owner) && countdownWindow_.Create(owner) && picker_.Create(owner);
   }
   void ShowReminder(const std::string& text, const std::string& minuteText) override {
+    if (!reminderWindow_.Created()) reminderWindow_.Create(owner_);
     reminder_.Show(text, minuteText);
   }
   void CloseReminder() override { reminder_.Close(); }
-  void ShowCountdown(int mode, int seconds) override { countdown_.Start(mode, seconds); }
+  void ShowCountdown(int mode, int seconds) override {
+    if (!countdownWindow_.Created()) countdownWindow_.Create(owner_);
+    countdown_.Start(mode, seconds);
+  }
   void CloseCountdown() override { countdown_.Close(); }
   void ClosePicker() override { picker_.Close(); }
   ProcessPickerWindow& Picker() { return picker_; }

@@ -76,8 +76,7 @@ class FakeSettingsDialog : public pelvane::SettingsDialog, private LogWriter {
 class FakeTaskEditor : public pelvane::TaskEditor, private LogWriter {
  public:
   explicit FakeTaskEditor(EventLog* log = nullptr) : LogWriter(log) {}
-  void Create() override { Log("create editor"); }
-  void RestorePlace() override { Log("editor place"); }
+  void Load() override { Log("load editor"); }
   void Open(const std::optional<pelvane::IconPrefill>& icon) override {
     Log(icon ? "open editor " + icon->path + "|" + icon->caption : "open editor");
   }
@@ -140,12 +139,6 @@ class FakeSchedulerStartup : public pelvane::SchedulerStartup, private LogWriter
   void StartStartDelayCounter() override { Log("start-delay counter"); }
   void LoadTaskTable() override { Log("task table"); }
   void StartMinuteClock() override { Log("minute clock"); }
-};
-
-class FakeTaskWindowsStartup : public pelvane::TaskWindowsStartup, private LogWriter {
- public:
-  explicit FakeTaskWindowsStartup(EventLog* log = nullptr) : LogWriter(log) {}
-  void CreateWindows() override { Log("create task windows"); }
 };
 
 class FakeTaskWindows : public pelvane::TaskWindows, private LogWriter {

@@ -457,8 +457,15 @@ void LauncherView::PaintFrame(HDC dc) {
 
 void LauncherView::SetGroupButton(int k, std::string_view caption, bool visible) {
   if (k < 1 || k > launcher::kGroupButtonCount) return;
-  buttons_[k - 1] = {Widen(caption), visible};
-  Redraw();
+  Button next{Widen(caption), visible};
+  Button& button = buttons_[k - 1];
+  if (button.caption == next.caption && button.visible == next.visible) return;
+  button = std::move(next);
+  // The buttons fill after the panel's first paint: only they are painted again.
+  if (panel_) {
+    const RECT r = ToPixels(launcher::GroupButtonRect(k));
+    InvalidateRect(panel_, &r, FALSE);
+  }
 }
 
 void LauncherView::ShowPageTab(int k, bool visible) {

@@ -84,7 +84,9 @@ Startup::~Startup() {
 
 void Startup::RunAfterFirstPaint() {
   const StartupParts& p = *p_;
-  // The hidden windows are made when first used; the editor's loading runs.
+  // The other hidden windows are made when first used; the editor's loading runs.
+  trace::Mark("task windows");
+  p.taskWindows.CreateWindows();
   trace::Mark("task editor");
   p.taskEditor.Load();
   trace::Mark("drop receiver");

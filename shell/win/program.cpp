@@ -101,8 +101,8 @@ bool Program::Start() {
   settingsWindow_.AttachFrame(SettingsFrame::Hotkeys, hotkeyView_);
   settingsWindow_.AttachFrame(SettingsFrame::Backups, backupsView_);
   settingsWindow_.SetOwner(panel_.Handle(), settingsDialog_);
-  const StartupParts parts{panel_,    taskEditor_, appearance_, placement_, tray_,
-                           launcher_, hotkeys_,    scheduler_,  backups_};
+  const StartupParts parts{panel_,    taskEditor_, appearance_, placement_,   tray_,
+                           launcher_, hotkeys_,    scheduler_,  taskWindows_, backups_};
   if (!startup_.Run(panelId, parts)) return false;
   panel_.OnResize([this](bool minimized) { resize_.OnResize(minimized); });
   panel_.OnDisplayChange([this] { placement_.KeepOnScreen(); });

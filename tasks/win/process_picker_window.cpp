@@ -17,7 +17,7 @@ bool ProcessPickerWindow::Create(HWND owner) {
 }
 
 void ProcessPickerWindow::RunModal(const std::vector<std::string>& names) {
-  if ((!hwnd_ && !Create(owner_)) || IsOpen()) return;
+  if (!hwnd_ || IsOpen()) return;
   SendMessageW(list_, LB_RESETCONTENT, 0, 0);
   for (const auto& name : names) SendMessageW(list_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Widen(name).c_str()));
   SetFocus(list_);

@@ -13,8 +13,6 @@ inline constexpr int kPickerListId = 201;
 class ProcessPickerWindow final : public DialogWindow, public ProcessPickerView {
  public:
   bool Create(HWND owner);
-  // The window is made over `owner` the first time it runs.
-  void SetOwner(HWND owner) { owner_ = owner; }
   void Attach(ProcessPicker* picker) { picker_ = picker; }
 
   void RunModal(const std::vector<std::string>& names) override;
@@ -25,7 +23,6 @@ class ProcessPickerWindow final : public DialogWindow, public ProcessPickerView 
 
   ProcessPicker* picker_ = nullptr;
   HWND list_ = nullptr;
-  HWND owner_ = nullptr;
 };
 
 }  // namespace pelvane::win32

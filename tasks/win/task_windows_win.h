@@ -3,6 +3,7 @@
 // window, whose presenter the program object holds.
 #pragma once
 
+#include "core/startup.h"
 #include "tasks/countdown.h"
 #include "tasks/reminder.h"
 #include "tasks/task_windows.h"
@@ -12,18 +13,17 @@
 
 namespace pelvane::win32 {
 
-class TaskWindowsWin final : public TaskWindows {
+class TaskWindowsWin final : public TaskWindows, public TaskWindowsStartup {
  public:
   TaskWindowsWin(platform::Process& process, platform::Power& power, platform::Timers& timers)
       : reminder_(process, timers, reminderWindow_), countdown_(power, timers, countdownWindow_) {
     reminderWindow_.Attach(&reminder_);
     countdownWindow_.Attach(&countdown_);
   }
-  // The windows are owned by `owner`, each made the first time it shows.
-  void SetOwner(HWND owner) {
-    owner_ = owner;
-    picker_.SetOwner(owner);
-  }
+  // The windows are owned by `owner`. The reminder and the countdown are
+  // made the first time they show; the picker once the panel was painted.
+  void SetOwner(HWND owner) { owner_ = owner; }
+  void CreateWindows() override { picker_.Create(owner_); }
   // Makes all three at once.
   bool Create(HWND owner) {
     return reminderWindow_.Create(owner) && countdownWindow_.Create(owner) && picker_.Create(owner);

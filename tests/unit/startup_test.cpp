@@ -68,8 +68,9 @@ class StartupTest : public testing::Test {
   FakeLauncherStartup launcher{&log};
   FakeHotkeyStartup hotkeys{&log};
   FakeSchedulerStartup scheduler{&log};
+  FakeTaskWindowsStartup taskWindows{&log};
   FakeBackups backups{&log};
-  StartupParts parts{panel, editor, appearance, placement, tray, launcher, hotkeys, scheduler, backups};
+  StartupParts parts{panel, editor, appearance, placement, tray, launcher, hotkeys, scheduler, taskWindows, backups};
   FakeTimers timers;
   SettingsWatcher watcher{store, fs, timers, kIni};
   Startup NewStartup() {
@@ -102,8 +103,9 @@ TEST_F(StartupTest, RunsWhatShowsBeforeTheFirstPaintAndTheRestAfterInOrder) {
 
   log.clear();
   timers.Advance(1);  // the panel has been shown and painted; the loop runs
-  EXPECT_EQ(log, (EventLog{"load editor", "drop receiver", "hotkey registration", "start-delay counter", "task table",
-                           "maximizer at start-up", "pointer step 10", "automatic backups"}));
+  EXPECT_EQ(log, (EventLog{"create task windows", "load editor", "drop receiver", "hotkey registration",
+                           "start-delay counter", "task table", "maximizer at start-up", "pointer step 10",
+                           "automatic backups"}));
   EXPECT_EQ(BrowserVisits().size(), 1u);
   EXPECT_EQ(Tolv("Pelvane"), "0");
   // The group buttons fill 50 ms after the start, the minute clock 200 ms
@@ -153,6 +155,7 @@ TEST(StartupTimes, StepsAfterTheFirstPaintComeInTime) {
   FakePlacement placement{&log};
   FakeTray tray{&log};
   FakeLauncherStartup launcher{&log};
+  FakeTaskWindowsStartup taskWindows{&log};
   FakeBackups backups{&log};
   HotkeyDispatcher hotkeys(
       HotkeyServices{w.settings, w.timers, globalHotkeys, input, desktop, windows, w.shell, w.fs, processes, flags},
@@ -160,7 +163,8 @@ TEST(StartupTimes, StepsAfterTheFirstPaintComeInTime) {
   HomePage home{w.settings, w.shell, registry, w.clock};
   SettingsWatcher watcher{w.store, w.fs, w.timers, w.settings.SettingsPath()};
   Startup startup{StartupServices{w.settings, w.fs, w.env, windows, process, home, flags, w.timers, watcher, w.clock}};
-  const StartupParts parts{panel, editor, appearance, placement, tray, launcher, hotkeys, w.scheduler, backups};
+  const StartupParts parts{panel,    editor,  appearance,  placement,   tray,
+                           launcher, hotkeys, w.scheduler, taskWindows, backups};
 
   ASSERT_TRUE(startup.Run(kPanel, parts));  // then the panel is shown and painted
   const long long painted = w.timers.now;

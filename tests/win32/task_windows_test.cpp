@@ -47,7 +47,9 @@ void Screenshot(const wchar_t* name) {
 struct TaskWindowsRig {
   // Made at once, or left to be made when a task first shows them.
   explicit TaskWindowsRig(bool made = true) {
-    if (made) EXPECT_TRUE(windows.Create(nullptr));
+    if (made) {
+      EXPECT_TRUE(windows.Create(nullptr));
+    }
   }
   FakeProcess process;
   FakePower power;
@@ -114,7 +116,6 @@ TEST(TaskWindows, EachWindowIsMadeTheFirstTimeATaskShowsIt) {
   TaskWindowsRig rig(false);
   rig.windows.CloseReminder();
   rig.windows.CloseCountdown();
-  rig.windows.ClosePicker();
   EXPECT_EQ(FindWindowW(win32::kReminderClass, nullptr), nullptr);
   EXPECT_EQ(FindWindowW(win32::kCountdownClass, nullptr), nullptr);
 

@@ -112,14 +112,13 @@ class HotkeyFrame {
   virtual void OnDialogClose() = 0;
 };
 
-// The task editor window, created hidden at start-up and kept for the run.
+// The task editor window, made hidden the first time it shows (at the
+// place it had when it was last closed) and kept for the run.
 class TaskEditor {
  public:
   virtual ~TaskEditor() = default;
-  // Creates the window hidden; its own loading runs.
-  virtual void Create() = 0;
-  // Puts the editor at the place it had when it was last closed.
-  virtual void RestorePlace() = 0;
+  // Its own loading at start-up (the monthly visit); the window waits.
+  virtual void Load() = 0;
   // The panel menu's 计划任务, prefilled from the icon under the pointer
   // when the launcher is placing icons.
   virtual void Open(const std::optional<IconPrefill>& pointedIcon) = 0;

@@ -84,12 +84,11 @@ Startup::~Startup() {
 
 void Startup::RunAfterFirstPaint() {
   const StartupParts& p = *p_;
-  // Windows that stay hidden, the task editor put where the user left it.
+  // The other hidden windows are made when first used; the editor's loading runs.
   trace::Mark("task windows");
   p.taskWindows.CreateWindows();
   trace::Mark("task editor");
-  p.taskEditor.Create();
-  p.taskEditor.RestorePlace();
+  p.taskEditor.Load();
   trace::Mark("drop receiver");
   p.launcher.StartDropReceiver();
   trace::Mark("hotkey pass started");

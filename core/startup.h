@@ -52,7 +52,7 @@ class HotkeyStartup {
   virtual void SetPointerMoveStep(int pixels) = 0;
 };
 
-// The task windows (reminder, countdown, process picker) are created hidden.
+// The process picker is made hidden once the panel has been painted.
 class TaskWindowsStartup {
  public:
   virtual ~TaskWindowsStartup() = default;

@@ -5,6 +5,7 @@ namespace pelvane {
 SettingsDialogOwner::~SettingsDialogOwner() { p_.timers.Stop(zOrderTimer_); }
 
 void SettingsDialogOwner::Load() {
+  p_.window.Prepare();
   p_.placement.DropTopMost();
   p_.properties.Load();
   p_.groups.OnDialogLoad();

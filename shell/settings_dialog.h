@@ -30,6 +30,8 @@ class SettingsWindowView {
   // Hides the window, which ends the modal run.
   virtual void EndModal() = 0;
   virtual bool IsOpen() const = 0;
+  // Makes the window and its frames, the first time the dialog opens.
+  virtual void Prepare() = 0;
 };
 
 struct SettingsDialogParts {

@@ -25,28 +25,38 @@ TaskEditorPresenter::TaskEditorPresenter(const TaskEditorServices& services, con
 
 TaskEditorPresenter::~TaskEditorPresenter() { s_.timers.Stop(clockTimer_); }
 
-void TaskEditorPresenter::Create() {
-  if (created_ || !view_.Create()) return;
+void TaskEditorPresenter::Load() { s_.homePage.MonthlyVisit(); }
+
+bool TaskEditorPresenter::Create() {
+  if (created_) return true;
+  if (!view_.Create()) return false;
   created_ = true;
   // The first rescale records the window at its designed size.
   view_.Rescale();
   page_.FillLists();
 
-  // Its own loading: back where it was, the current time in the time box.
-  startPlace_ = PlaceToRestore(ReadTaskEditorPlace(s_.settings));
-  RestorePlace();
+  // Back where it was, the current time in the time box.
+  view_.SetPlace(PlaceToRestore(ReadTaskEditorPlace(s_.settings)));
   page_.StartDraft();
   ShowClock();
   clockTimer_ = s_.timers.StartRepeating(kClockMs, [this] { ShowClock(); });
-  s_.homePage.MonthlyVisit();
+  return true;
 }
 
-void TaskEditorPresenter::RestorePlace() {
-  if (created_) view_.SetPlace(startPlace_);
+void TaskEditorPresenter::Restore() {
+  if (Create()) view_.ShowRestored();
+}
+
+void TaskEditorPresenter::Hide() {
+  if (created_) view_.HideWindow();
+}
+
+void TaskEditorPresenter::Rescale() {
+  if (created_) view_.Rescale();
 }
 
 void TaskEditorPresenter::Open(const std::optional<IconPrefill>& pointedIcon) {
-  if (!created_) return;
+  if (!Create()) return;
   o_.placement.DropTopMost();
   if (pointedIcon) page_.Prefill(*pointedIcon);
   view_.ShowModal();

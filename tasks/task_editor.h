@@ -62,12 +62,14 @@ class TaskEditorPresenter final : public TaskEditor {
   TaskEditorPresenter& operator=(const TaskEditorPresenter&) = delete;
 
   // TaskEditor.
-  void Create() override;
-  void RestorePlace() override;
+  void Load() override;
   void Open(const std::optional<IconPrefill>& pointedIcon) override;
-  void Restore() override { view_.ShowRestored(); }
-  void Hide() override { view_.HideWindow(); }
-  void Rescale() override { view_.Rescale(); }
+  void Restore() override;
+  void Hide() override;
+  void Rescale() override;
+
+  // Makes the window hidden, where it was left, the first time it is needed.
+  bool Create();
 
   // The pages, for the view's reports of what the user did on them.
   TaskEditorPage& EditorPage() { return page_; }
@@ -88,7 +90,6 @@ class TaskEditorPresenter final : public TaskEditor {
   TaskEditorView& view_;
   TaskListPage list_;
   TaskEditorPage page_;
-  WindowPlace startPlace_;
   bool created_ = false;
   platform::Timers::Id clockTimer_ = 0;
 };

@@ -9,11 +9,11 @@
 # and "4" against the minimal window program. Figures are ratios from one
 # run: the machines are shared and noisy, so absolute times mean little.
 set -euo pipefail
-# Options: --trace also runs the traced build and prints the time and memory
-# at each of its marks; --trace-only runs only that; --runs N sets the
-# start-up runs (default 7); --idle N the idle seconds each program is
-# measured over (default 60).
-trace=
+# The start-up figures end with the traced build's time and memory at each
+# of its marks. Options: --trace-only runs only that (--trace is accepted
+# and is the default); --runs N sets the start-up runs (default 7); --idle N
+# the idle seconds each program is measured over (default 60).
+trace=trace
 runs_startup=7
 runs_writes=15
 idle_seconds=60
@@ -63,6 +63,13 @@ if [ "$trace" != trace-only ]; then
 fi
 
 echo "== start-up and memory against the floor and a minimal window program (under Wine)"
+# Each start waits for the wineserver of this prefix to go idle.
+for pid in $(pgrep -u "$(id -u)" wineserver || true); do
+  if tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX"; then
+    export PELVANE_WINESERVER_PID=$pid
+  fi
+done
+[ -n "${PELVANE_WINESERVER_PID:-}" ] || echo "warning: no wineserver of $WINEPREFIX found; starts wait only for the previous program" >&2
 run="$build/bench-startup"
 rm -rf "$run" && mkdir -p "$run"
 cp "$build/win64/shell/pelvane.exe" "$build/win64/bench/win32/floor_window.exe" \

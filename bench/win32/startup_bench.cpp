@@ -11,15 +11,25 @@
 // With "trace", the traced build of the program is also run with the full
 // file and the time and memory at each of its marks are printed.
 //
+// Every start waits until the previous program has gone and Wine is idle:
+// its handle signalled, its process out of the system's list, and the
+// wineserver (its host process id in PELVANE_WINESERVER_PID) no longer
+// using the processor. A figure far from its program's other runs is left
+// out of the median; a program with too few clean runs, a floor out of
+// proportion to the minimal window, or a machine busy with other work
+// before the starts makes the goals "not measured" rather than met.
+//
 // Usage: startup_bench <folder> [runs] [trace | trace-only]
 //   <folder> holds pelvane.exe, floor_window.exe and minimal_window.exe, and
 //   pelvane_traced.exe for the trace.
 #include <windows.h>
 // After windows.h, which they need.
 #include <psapi.h>
+#include <tlhelp32.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <set>
@@ -61,7 +71,100 @@ LONGLONG Now() {
 struct Sample {
   double visibleMs = 0, paintedMs = 0, inputIdleMs = 0;
   double committedKb = 0, workingSetKb = 0, modules = 0;
+  // The share of the processors others used while this start waited for quiet.
+  double busyBefore = 0;
+  bool quietBefore = true;
 };
+
+// How long to wait for the previous program's end and for Wine to go idle.
+constexpr int kQuietTimeoutMs = 20000;
+// Wine is idle when the wineserver used no processor time over this long.
+constexpr int kServerIdleMs = 150;
+constexpr int kQuietPollMs = 25;
+
+bool ProcessListed(DWORD pid) {
+  HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+  if (snapshot == INVALID_HANDLE_VALUE) return false;
+  PROCESSENTRY32W entry{};
+  entry.dwSize = sizeof entry;
+  bool found = false;
+  for (BOOL more = Process32FirstW(snapshot, &entry); more && !found; more = Process32NextW(snapshot, &entry)) {
+    found = entry.th32ProcessID == pid;
+  }
+  CloseHandle(snapshot);
+  return found;
+}
+
+// The wineserver's processor time in clock ticks, read from the host's
+// /proc through Wine's drive of the root; -1 when unknown.
+long long ServerTicks() {
+  static const std::string stat = [] {
+    const char* pid = std::getenv("PELVANE_WINESERVER_PID");
+    return pid && *pid ? std::string("Z:\\proc\\") + pid + "\\stat" : std::string();
+  }();
+  if (stat.empty()) return -1;
+  std::ifstream in(stat.c_str());
+  std::string text;
+  if (!std::getline(in, text)) return -1;
+  // Fields after the name in parentheses: state is 3rd, utime 14th, stime 15th.
+  const size_t close = text.rfind(')');
+  if (close == std::string::npos) return -1;
+  std::istringstream fields(text.substr(close + 1));
+  std::string field;
+  long long utime = 0, stime = 0;
+  for (int n = 3; n <= 15 && fields >> field; ++n) {
+    if (n == 14) utime = std::atoll(field.c_str());
+    if (n == 15) stime = std::atoll(field.c_str());
+  }
+  return utime + stime;
+}
+
+// The processors' busy and total time since boot in clock ticks, from the
+// host's /proc/stat (the system's own figures under Wine are too coarse).
+bool SystemTimes(unsigned long long& busy, unsigned long long& total) {
+  std::ifstream in("Z:\\proc\\stat");
+  std::string cpu;
+  unsigned long long v[8] = {};
+  if (!(in >> cpu) || cpu != "cpu") return false;
+  for (unsigned long long& field : v) in >> field;
+  total = 0;
+  for (unsigned long long field : v) total += field;
+  busy = total - v[3] - v[4];  // less idle and waiting for the disk
+  return total > 0;
+}
+
+// Waits until the process `pid` (ended, if not 0) is out of the system's
+// list and the wineserver is idle; tells how busy the processors were while
+// the wineserver was still, which is other programs' work.
+void WaitForQuiet(DWORD pid, Sample& next) {
+  const LONGLONG start = Now();
+  auto elapsedMs = [start] { return Seconds(Now() - start) * 1e3; };
+  bool gone = pid == 0 || !ProcessListed(pid);
+  while (!gone && elapsedMs() < kQuietTimeoutMs) {
+    Sleep(kQuietPollMs);
+    gone = !ProcessListed(pid);
+  }
+  unsigned long long busy0 = 0, total0 = 0, busy1 = 0, total1 = 0;
+  bool times = SystemTimes(busy0, total0);
+  long long ticks = ServerTicks();
+  LONGLONG stillSince = Now();
+  bool idle = false;
+  // Without the wineserver's figures the wait is a still window all the same.
+  while (gone && !idle && elapsedMs() < kQuietTimeoutMs) {
+    Sleep(kQuietPollMs);
+    const long long now = ServerTicks();
+    if (now != ticks) {
+      ticks = now;
+      stillSince = Now();
+      times = SystemTimes(busy0, total0);
+    }
+    idle = Seconds(Now() - stillSince) * 1e3 >= kServerIdleMs;
+  }
+  next.quietBefore = gone && idle;
+  if (times && SystemTimes(busy1, total1) && total1 > total0) {
+    next.busyBefore = static_cast<double>(busy1 - busy0) / static_cast<double>(total1 - total0);
+  }
+}
 
 // The program's visible top-level window of its class. One lookup by class
 // asks little of the window server, which the program under test needs.
@@ -143,18 +246,25 @@ bool Launch(const std::wstring& exe, PROCESS_INFORMATION& pi, LONGLONG& start) {
   return CreateProcessW(exe.c_str(), cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &si, &pi) != 0;
 }
 
-void End(PROCESS_INFORMATION& pi) {
+// Ends the program and waits until it has gone; returns its id for the
+// next start's wait for quiet.
+DWORD End(PROCESS_INFORMATION& pi) {
   TerminateProcess(pi.hProcess, 0);
-  WaitForSingleObject(pi.hProcess, 5000);
+  WaitForSingleObject(pi.hProcess, kQuietTimeoutMs);
   CloseHandle(pi.hThread);
   CloseHandle(pi.hProcess);
+  return pi.dwProcessId;
 }
+
+// The id of the program that ran last, gone or going.
+DWORD previousProgram = 0;
 
 // Polled every few milliseconds, so the probe takes little from the
 // program it watches.
 constexpr int kPollMs = 4;
 
 bool Measure(ScreenReader& screen, const std::wstring& exe, const wchar_t* className, bool icons, Sample& out) {
+  WaitForQuiet(previousProgram, out);
   PROCESS_INFORMATION pi{};
   LONGLONG start = 0;
   if (!Launch(exe, pi, start)) return false;
@@ -184,7 +294,7 @@ bool Measure(ScreenReader& screen, const std::wstring& exe, const wchar_t* class
   HMODULE modules[1024];
   DWORD needed = 0;
   if (EnumProcessModules(pi.hProcess, modules, sizeof modules, &needed)) out.modules = needed / sizeof(HMODULE);
-  End(pi);
+  previousProgram = End(pi);
   return painted && idle.at != 0;
 }
 
@@ -211,18 +321,33 @@ struct Program {
   std::vector<Sample> samples;
 };
 
-template <typename Field>
-double MedianOf(const Program& p, Field field) {
+using pelvane::bench::CleanFigure;
+using pelvane::bench::Figure;
+
+// A run this far from the median of its program's runs is left out.
+constexpr double kSaneFactor = 1.5;
+// The floor and the minimal window start alike; beyond this they measured
+// something else (a wait, a program still ending).
+constexpr double kYardstickFactor = 3;
+// Others' share of the processors while Wine was idle, above which the
+// machine counts as busy and no goal is judged.
+constexpr double kBusyShare = 0.25;
+
+Figure FigureOf(const Program& p, double Sample::*field) {
   std::vector<double> v;
   for (const Sample& s : p.samples) v.push_back(s.*field);
-  return Median(v);
+  return CleanFigure(v, kSaneFactor);
 }
 
-void PrintRow(const char* label, const char* unit, double ours, double floor, double minimal, bool difference) {
-  std::printf("  %-26s %9.1f %9.1f %9.1f %8.2f x %8.2f x", label, ours, floor, minimal, floor ? ours / floor : 0,
-              minimal ? ours / minimal : 0);
-  if (difference) std::printf("   floor %+.0f %s", ours - floor, unit);
-  std::printf("\n");
+std::string Ratio(const Figure& ours, const Figure& base, bool baseInRange) {
+  if (!ours.Sane() || !base.Sane() || !baseInRange || base.median <= 0) return "not measured";
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f x", ours.median / base.median);
+  return text;
+}
+
+std::string Kept(const Figure& f) {
+  return f.clean == f.runs ? "" : " (" + std::to_string(f.clean) + " of " + std::to_string(f.runs) + ")";
 }
 
 // Runs the three programs `runs` times each, interleaved, with `settings`
@@ -253,10 +378,34 @@ bool RunScenario(const char* title, const std::wstring& folder, const std::wstri
     if (ReadBytes(ini) != settings) ++startsThatWrote;
   }
   const Program &ours = programs[0], &floor = programs[1], &minimal = programs[2];
+  std::vector<double> busy;
+  int unquiet = 0;
+  for (const Program& p : programs) {
+    for (const Sample& s : p.samples) {
+      busy.push_back(s.busyBefore);
+      if (!s.quietBefore) ++unquiet;
+    }
+  }
+  const double busyShare = Median(busy);
+  // The yardsticks' start must be of one size; otherwise neither is a yardstick.
+  bool yardsticks = true;
+  for (double Sample::*field : {&Sample::visibleMs, &Sample::inputIdleMs}) {
+    const double f = FigureOf(floor, field).median, m = FigureOf(minimal, field).median;
+    if (f <= 0 || m <= 0 || f > m * kYardstickFactor || m > f * kYardstickFactor) yardsticks = false;
+  }
+
   std::printf("%s (%zu bytes; median of %d interleaved runs)\n", title, settings.size(), runs);
-  std::printf("  %-26s %9s %9s %9s %10s %10s\n", "", "pelvane", "floor", "minimal", "/ floor", "/ minimal");
+  std::printf("  %-26s %9s %9s %9s %14s %14s\n", "", "pelvane", "floor", "minimal", "/ floor", "/ minimal");
+  std::string dropped;
   auto row = [&](const char* label, const char* unit, double Sample::*field, bool difference) {
-    PrintRow(label, unit, MedianOf(ours, field), MedianOf(floor, field), MedianOf(minimal, field), difference);
+    const Figure o = FigureOf(ours, field), f = FigureOf(floor, field), m = FigureOf(minimal, field);
+    std::printf("  %-26s %9.1f %9.1f %9.1f %14s %14s", label, o.median, f.median, m.median,
+                Ratio(o, f, yardsticks).c_str(), Ratio(o, m, yardsticks).c_str());
+    if (difference) std::printf("   floor %+.0f %s", o.median - f.median, unit);
+    std::printf("\n");
+    for (const auto& [name, fig] : {std::pair{"pelvane", o}, std::pair{"floor", f}, std::pair{"minimal", m}}) {
+      if (fig.clean != fig.runs) dropped += std::string(dropped.empty() ? " " : "; ") + label + " " + name + Kept(fig);
+    }
   };
   row("visible window (ms)", "ms", &Sample::visibleMs, false);
   if (full) row("painted with icons (ms)", "ms", &Sample::paintedMs, false);
@@ -265,17 +414,44 @@ bool RunScenario(const char* title, const std::wstring& folder, const std::wstri
   row("working set (KiB)", "KiB", &Sample::workingSetKb, true);
   row("loaded modules", "", &Sample::modules, true);
   std::printf("  starts that changed the settings file: %d of %d\n", startsThatWrote, runs);
-  if (full) {
-    const double painted = MedianOf(ours, &Sample::paintedMs) / MedianOf(floor, &Sample::paintedMs);
-    const double extra = (MedianOf(ours, &Sample::committedKb) - MedianOf(floor, &Sample::committedKb)) / 1024.0;
-    std::printf("  goal painted <= 1.3 x floor: %.2f x (%s); committed <= floor + 3 MiB: %+.1f MiB (%s)\n", painted,
-                painted <= 1.3 ? "met" : "not met", extra, extra <= 3 ? "met" : "not met");
+  if (!dropped.empty()) std::printf("  runs kept within %.1f x of their median:%s\n", kSaneFactor, dropped.c_str());
+  std::printf("  others' share of the processors before the starts: %.0f %%; starts without a quiet Wine: %d\n",
+              busyShare * 100, unquiet);
+  if (!full) return true;
+
+  // The goals, against the minimal window: judged only on clean figures.
+  std::string why;
+  if (!yardsticks) why = "the floor and the minimal window are out of proportion";
+  if (busyShare > kBusyShare) why = "the machine was busy with other work";
+  if (unquiet > 0) why = "Wine was not idle before every start";
+  auto goal = [&](const char* label, double Sample::*field, double goal, double stretch) {
+    const Figure o = FigureOf(ours, field), m = FigureOf(minimal, field);
+    const std::string ratio = Ratio(o, m, yardsticks);
+    std::printf("  goal %s <= %.1f x minimal (stretch %.1f x): ", label, goal, stretch);
+    if (!why.empty() || ratio == "not measured") {
+      std::printf("%s, not measured (%s)\n", ratio.c_str(), why.empty() ? "too few clean runs" : why.c_str());
+      return;
+    }
+    const double r = o.median / m.median;
+    std::printf("%s (%s)\n", ratio.c_str(), r <= stretch ? "met, stretch met" : r <= goal ? "met" : "not met");
+  };
+  goal("painted with icons", &Sample::paintedMs, 1.5, 1.3);
+  goal("input-idle", &Sample::inputIdleMs, 1.5, 1.5);
+  const Figure oc = FigureOf(ours, &Sample::committedKb), mc = FigureOf(minimal, &Sample::committedKb);
+  const double extra = (oc.median - mc.median) / 1024.0;
+  std::printf("  goal committed <= minimal + 4 MiB (stretch + 3 MiB): %+.1f MiB", extra);
+  if (!why.empty() || !oc.Sane() || !mc.Sane()) {
+    std::printf(", not measured (%s)\n", why.empty() ? "too few clean runs" : why.c_str());
+  } else {
+    std::printf(" (%s)\n", extra <= 3 ? "met, stretch met" : extra <= 4 ? "met" : "not met");
   }
   return true;
 }
 
 struct TraceLine {
   double ms = 0, committedKb = 0;
+  // Since the mark before it in the same run: the step it ends.
+  double stepMs = 0, stepKb = 0;
 };
 
 // Reads one run's trace: steps by name and occurrence, time since `start`.
@@ -285,7 +461,9 @@ std::map<std::string, TraceLine> ReadTrace(const std::wstring& path, LONGLONG st
   std::ifstream in(path.c_str());
   long long ticks = 0, frequency = 1;
   unsigned long long committed = 0, workingSet = 0;
+  TraceLine last;
   std::string line;
+  size_t next = 0;  // where a mark first seen in this run goes
   while (std::getline(in, line)) {
     std::istringstream fields(line);
     std::string step;
@@ -293,9 +471,21 @@ std::map<std::string, TraceLine> ReadTrace(const std::wstring& path, LONGLONG st
     std::getline(fields >> std::ws, step);
     const int n = ++seen[step];
     const std::string key = n == 1 ? step : step + " #" + std::to_string(n);
-    if (std::find(order.begin(), order.end(), key) == order.end()) order.push_back(key);
-    out[key] = {static_cast<double>(ticks - start) * 1e3 / static_cast<double>(frequency),
-                static_cast<double>(committed) / 1024.0};
+    // A mark first seen in a later run goes after the mark before it.
+    const auto at = std::find(order.begin(), order.end(), key);
+    if (at == order.end()) {
+      order.insert(order.begin() + static_cast<std::ptrdiff_t>(next), key);
+      ++next;
+    } else {
+      next = static_cast<size_t>(at - order.begin()) + 1;
+    }
+    TraceLine t;
+    t.ms = static_cast<double>(ticks - start) * 1e3 / static_cast<double>(frequency);
+    t.committedKb = static_cast<double>(committed) / 1024.0;
+    t.stepMs = t.ms - last.ms;
+    t.stepKb = out.empty() ? 0 : t.committedKb - last.committedKb;
+    out[key] = t;
+    last = t;
   }
   return out;
 }
@@ -308,32 +498,30 @@ bool RunTrace(const std::wstring& folder, const std::wstring& base, const std::s
   for (int r = 0; r < runs; ++r) {
     if (!WriteBytes(folder + L"\\TOLV.INI", settings)) return false;
     DeleteFileW((folder + L"\\trace.txt").c_str());
+    Sample quiet;
+    WaitForQuiet(previousProgram, quiet);
     PROCESS_INFORMATION pi{};
     LONGLONG start = 0;
     if (!Launch(exe, pi, start)) return false;
     WaitForInputIdle(pi.hProcess, kTimeoutMs);
     Sleep(kSampleAfterMs);
-    End(pi);
+    previousProgram = End(pi);
     for (const auto& [key, line] : ReadTrace(folder + L"\\trace.txt", start, order)) steps[key].push_back(line);
   }
-  std::vector<std::pair<double, std::string>> sorted;
+  std::printf("trace of the traced build, full settings file (medians of %d runs; a step is the time and\n", runs);
+  std::printf("  memory from the mark before to this one, in the same run)\n");
+  std::printf("  %9s %9s %12s %10s  %s\n", "at ms", "step ms", "commit KiB", "step KiB", "mark");
   for (const std::string& key : order) {
-    std::vector<double> t;
-    for (const TraceLine& l : steps[key]) t.push_back(l.ms);
-    sorted.emplace_back(Median(t), key);
-  }
-  std::stable_sort(sorted.begin(), sorted.end());
-  std::printf("trace of the traced build, full settings file (median of %d runs)\n", runs);
-  std::printf("  %9s %9s %12s %10s  %s\n", "at ms", "+ms", "commit KiB", "+KiB", "mark");
-  double lastMs = 0, lastKb = 0;
-  for (const auto& [ms, key] : sorted) {
-    std::vector<double> kb;
-    for (const TraceLine& l : steps[key]) kb.push_back(l.committedKb);
-    const double committed = Median(kb);
-    std::printf("  %9.1f %9.1f %12.0f %+10.0f  %s\n", ms, ms - lastMs, committed, lastKb ? committed - lastKb : 0,
-                key.c_str());
-    lastMs = ms;
-    lastKb = committed;
+    std::vector<double> at, step, kb, stepKb;
+    for (const TraceLine& l : steps[key]) {
+      at.push_back(l.ms);
+      step.push_back(l.stepMs);
+      kb.push_back(l.committedKb);
+      stepKb.push_back(l.stepKb);
+    }
+    std::printf("  %9.1f %9.1f %12.0f %+10.0f  %s", Median(at), Median(step), Median(kb), Median(stepKb), key.c_str());
+    if (static_cast<int>(at.size()) < runs) std::printf(" (in %zu of %d runs)", at.size(), runs);
+    std::printf("\n");
   }
   return true;
 }

@@ -14,6 +14,11 @@ void CellPictures::Sweep() {
   std::erase_if(byShellIndex_, [](const auto& entry) { return entry.second.expired(); });
 }
 
+CellPictures::Picture CellPictures::Known(std::string_view source, int pixels) const {
+  const auto it = bySource_.find(std::make_pair(std::string(source), pixels));
+  return it == bySource_.end() ? nullptr : it->second.lock();
+}
+
 CellPictures::Picture CellPictures::For(std::string_view source, int pixels) {
   if (source.empty()) return nullptr;
   const auto key = std::make_pair(std::string(source), pixels);

@@ -23,6 +23,9 @@ class CellPictures {
   // web address, ""). Relative names resolve against the working directory.
   // With a size in pixels, the picture of the shell's list for that size.
   Picture For(std::string_view source, int pixels = 0);
+  // The picture of `source` when a cell shows it already, without asking
+  // the shell; none otherwise.
+  Picture Known(std::string_view source, int pixels = 0) const;
 
  private:
   // Forgets the pictures no cell shows any more.

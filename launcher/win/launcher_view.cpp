@@ -31,6 +31,8 @@ constexpr int kHighlightColour = COLOR_HIGHLIGHT;
 constexpr int kStretchSlackPixels = 2;
 // Rows of the panel painted off screen at a time.
 constexpr int kPaintBandRows = 48;
+// Pictures fetched at one go, so input between them is not held up long.
+constexpr int kPicturesPerFetch = 8;
 
 COLORREF Shade(COLORREF c, int delta) {
   auto channel = [delta](int v) { return static_cast<BYTE>(std::clamp(v + delta, 0, 255)); };
@@ -90,6 +92,7 @@ void LauncherView::OnDpiChanged(int dpi) {
     if (cell.icon) cell.icon = pictures_.For(cell.source, IconPixels());
   }
   Layout();
+  PostFetch();
 }
 
 void LauncherView::SetFaceColour(COLORREF colour) {
@@ -179,8 +182,13 @@ bool LauncherView::Filter(HWND, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result)
       DeleteDC(memory);
       EndPaint(panel_, &ps);
       trace::Mark("panel painted");
+      PostFetch();
       return true;
     }
+    case kFetchPicturesMessage:
+      fetchPosted_ = false;
+      FetchPictures();
+      return true;
     case WM_ERASEBKGND:
       result = 1;
       return true;
@@ -522,8 +530,15 @@ void LauncherView::PaintFrame(HDC dc) {
 
 void LauncherView::SetGroupButton(int k, std::string_view caption, bool visible) {
   if (k < 1 || k > launcher::kGroupButtonCount) return;
-  buttons_[k - 1] = {Widen(caption), visible};
-  Redraw();
+  Button next{Widen(caption), visible};
+  Button& button = buttons_[k - 1];
+  if (button.caption == next.caption && button.visible == next.visible) return;
+  button = std::move(next);
+  // The buttons fill after the panel's first paint: only they are painted again.
+  if (panel_) {
+    const RECT r = ToPixels(launcher::GroupButtonRect(k));
+    InvalidateRect(panel_, &r, FALSE);
+  }
 }
 
 void LauncherView::ShowPageTab(int k, bool visible) {
@@ -543,10 +558,14 @@ void LauncherView::SetPathLineBorder(bool border) {
   Redraw();
 }
 
+// A picture already at hand shows at once; any other is fetched after the
+// next paint, so the captions never wait for the shell.
 void LauncherView::SetCellPicture(int c, std::string_view iconSource) {
   if (c < 1 || c > launcher::kCellCount) return;
-  cells_[c - 1].source = iconSource;
-  cells_[c - 1].icon = pictures_.For(iconSource, IconPixels());
+  Cell& cell = cells_[c - 1];
+  cell.source = iconSource;
+  cell.icon = pictures_.Known(iconSource, IconPixels());
+  wanted_.Want(c, cell.icon ? "" : iconSource);
   Redraw();
 }
 
@@ -554,11 +573,49 @@ void LauncherView::ClearCellPicture(int c) {
   if (c < 1 || c > launcher::kCellCount) return;
   cells_[c - 1].source.clear();
   cells_[c - 1].icon.reset();
+  wanted_.Want(c, "");
   Redraw();
 }
 
 bool LauncherView::CellShowsPicture(int c) {
-  return c >= 1 && c <= launcher::kCellCount && cells_[c - 1].icon != nullptr;
+  if (c < 1 || c > launcher::kCellCount) return false;
+  Cell& cell = cells_[c - 1];
+  // Asked before its picture came: fetched now.
+  if (wanted_.Waiting(c)) {
+    cell.icon = pictures_.For(cell.source, IconPixels());
+    wanted_.Want(c, "");
+  }
+  return cell.icon != nullptr;
+}
+
+HICON LauncherView::CellIcon(int c) const {
+  return c >= 1 && c <= launcher::kCellCount ? cells_[c - 1].icon.get() : nullptr;
+}
+
+void LauncherView::PostFetch() {
+  if (fetchPosted_ || !panel_ || !wanted_.AnyWaiting()) return;
+  fetchPosted_ = PostMessageW(panel_, kFetchPicturesMessage, 0, 0) != FALSE;
+}
+
+// Each picture lands in its cell only while the cell still wants it: a page
+// turned meanwhile asked for its own. The cells fetched are painted once.
+void LauncherView::FetchPictures() {
+  for (int n = 0; n < kPicturesPerFetch; ++n) {
+    const auto fetch = wanted_.Next();
+    if (!fetch) break;
+    CellPictures::Picture picture = pictures_.For(fetch->source, IconPixels());
+    if (!wanted_.Accept(*fetch)) continue;
+    Cell& cell = cells_[fetch->cell - 1];
+    cell.icon = std::move(picture);
+    if (!cell.icon) continue;
+    RECT r = ToPixels(launcher::CellRect(fetch->cell));
+    const int own = IconWidth(cell.icon.get());
+    r.right = std::max<LONG>(r.right, r.left + own);
+    r.bottom = std::max<LONG>(r.bottom, r.top + own);
+    InvalidateRect(panel_, &r, FALSE);
+  }
+  if (!wanted_.AnyWaiting()) trace::Mark("pictures fetched");
+  PostFetch();
 }
 
 void LauncherView::SetCellCaption(int c, std::string_view caption) {

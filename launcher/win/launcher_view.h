@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "launcher/cell_picture_queue.h"
 #include "launcher/launcher_panel.h"
 #include "launcher/panel_layout.h"
 #include "launcher/panel_view.h"
@@ -27,6 +28,9 @@ class PanelBackdrop {
   virtual void PaintBackdrop(HDC dc, const RECT& client) = 0;
   virtual bool HasPicture() const = 0;
 };
+
+// Posted to the panel after a paint while cells wait for their pictures.
+inline constexpr UINT kFetchPicturesMessage = WM_APP + 0x4C;
 
 class LauncherView final : public launcher::PanelView, public MessageFilter {
  public:
@@ -50,6 +54,10 @@ class LauncherView final : public launcher::PanelView, public MessageFilter {
   bool Filter(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override;
   // The cell 1-32 at a point of the panel's client area, or 0.
   int CellAt(POINT client) const;
+  // The picture cell `c` draws, none while it waits for it; whether any
+  // cell still waits.
+  HICON CellIcon(int c) const;
+  bool PicturesWaiting() const { return wanted_.AnyWaiting(); }
 
   // PanelView.
   void SetGroupButton(int k, std::string_view caption, bool visible) override;
@@ -112,6 +120,9 @@ class LauncherView final : public launcher::PanelView, public MessageFilter {
   void PaintHelpLine(HDC dc, const RECT& client);
   void PaintGroupButton(HDC dc, int k);
   void PaintFrame(HDC dc);
+  // The pictures are fetched once the panel has painted what it has.
+  void PostFetch();
+  void FetchPictures();
   void OnMouseMove(POINT p);
   void OnButtonDown(POINT p, launcher::MouseButton button, WPARAM keys);
   void OnButtonUp(POINT p, launcher::MouseButton button);
@@ -132,6 +143,8 @@ class LauncherView final : public launcher::PanelView, public MessageFilter {
   std::array<Tab, 10> tabs_;
   CellPictures pictures_;
   std::array<Cell, 32> cells_;  // after the pictures they share
+  launcher::CellPictureQueue wanted_;
+  bool fetchPosted_ = false;
   std::wstring pathLine_, searchLine_;
   int highlight_ = 0;
   wchar_t highSurrogate_ = 0;  // the first half of a character typed in two units

@@ -70,7 +70,7 @@ bool Program::Start() {
   const auto panelId = reinterpret_cast<platform::WindowId>(panel_.Handle());
   taskWindows_.SetOwner(panel_.Handle());
   taskWindows_.Picker().Attach(&processPicker_);
-  // The editor is modal over the panel; start-up creates it.
+  // The editor is modal over the panel, made when it first shows.
   taskEditorWindow_.SetOwner(panel_.Handle());
   taskEditorWindow_.Attach(&taskEditor_);
   taskActions_.SetPanel(panelId);
@@ -100,7 +100,7 @@ bool Program::Start() {
   settingsWindow_.AttachFrame(SettingsFrame::IconProperties, iconView_);
   settingsWindow_.AttachFrame(SettingsFrame::Hotkeys, hotkeyView_);
   settingsWindow_.AttachFrame(SettingsFrame::Backups, backupsView_);
-  settingsWindow_.Create(panel_.Handle(), settingsDialog_);
+  settingsWindow_.SetOwner(panel_.Handle(), settingsDialog_);
   const StartupParts parts{panel_,    taskEditor_, appearance_, placement_,   tray_,
                            launcher_, hotkeys_,    scheduler_,  taskWindows_, backups_};
   if (!startup_.Run(panelId, parts)) return false;

@@ -23,12 +23,20 @@ class SettingsWindow final : public DialogWindow, public SettingsWindowView {
   // (热键设置 until it exists) is never shown.
   void AttachFrame(SettingsFrame frame, DialogFrame& view) { frames_[Index(frame)] = &view; }
   bool Create(HWND panel, SettingsDialog& dialog);
+  // The window is made over `panel` when the dialog first opens.
+  void SetOwner(HWND panel, SettingsDialog& dialog) {
+    panel_ = panel;
+    dialog_ = &dialog;
+  }
 
   // SettingsWindowView.
   void ShowFrame(SettingsFrame frame) override;
   void RunModal() override { DialogWindow::RunModal(); }
   void EndModal() override { DialogWindow::Close(); }
   bool IsOpen() const override { return DialogWindow::IsOpen(); }
+  void Prepare() override {
+    if (!hwnd_ && dialog_) Create(panel_, *dialog_);
+  }
 
   // The user's close (Esc, Alt+F4, a frame's close button).
   void Close() override;

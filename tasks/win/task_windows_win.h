@@ -20,18 +20,23 @@ class TaskWindowsWin final : public TaskWindows, public TaskWindowsStartup {
     reminderWindow_.Attach(&reminder_);
     countdownWindow_.Attach(&countdown_);
   }
-  // The windows are owned by `owner` and created, hidden, by start-up once
-  // the panel has been painted.
+  // The windows are owned by `owner`. The reminder and the countdown are
+  // made the first time they show; the picker once the panel was painted.
   void SetOwner(HWND owner) { owner_ = owner; }
-  void CreateWindows() override { Create(owner_); }
+  void CreateWindows() override { picker_.Create(owner_); }
+  // Makes all three at once.
   bool Create(HWND owner) {
     return reminderWindow_.Create(owner) && countdownWindow_.Create(owner) && picker_.Create(owner);
   }
   void ShowReminder(const std::string& text, const std::string& minuteText) override {
+    if (!reminderWindow_.Created()) reminderWindow_.Create(owner_);
     reminder_.Show(text, minuteText);
   }
   void CloseReminder() override { reminder_.Close(); }
-  void ShowCountdown(int mode, int seconds) override { countdown_.Start(mode, seconds); }
+  void ShowCountdown(int mode, int seconds) override {
+    if (!countdownWindow_.Created()) countdownWindow_.Create(owner_);
+    countdown_.Start(mode, seconds);
+  }
   void CloseCountdown() override { countdown_.Close(); }
   void ClosePicker() override { picker_.Close(); }
   ProcessPickerWindow& Picker() { return picker_; }

@@ -76,8 +76,7 @@ class FakeSettingsDialog : public pelvane::SettingsDialog, private LogWriter {
 class FakeTaskEditor : public pelvane::TaskEditor, private LogWriter {
  public:
   explicit FakeTaskEditor(EventLog* log = nullptr) : LogWriter(log) {}
-  void Create() override { Log("create editor"); }
-  void RestorePlace() override { Log("editor place"); }
+  void Load() override { Log("load editor"); }
   void Open(const std::optional<pelvane::IconPrefill>& icon) override {
     Log(icon ? "open editor " + icon->path + "|" + icon->caption : "open editor");
   }

@@ -162,10 +162,12 @@ class FakeSettingsWindow : public pelvane::SettingsWindowView, private LogWriter
     Log("dialog closes");
   }
   bool IsOpen() const override { return open; }
+  void Prepare() override { ++prepared; }
   pelvane::SettingsDialog* owner = nullptr;
   std::optional<pelvane::SettingsFrame> frame;
   bool open = false;
   int runs = 0;
+  int prepared = 0;  // before each loading
   std::function<void()> script;
 };
 

@@ -344,6 +344,7 @@ TEST(SettingsDialog, ClosingStepsWhicheverFrameIsShown) {
     rig.dialog.OpenGroupManagement();  // ignored while open
   });
   EXPECT_EQ(rig.window.runs, 1);
+  EXPECT_EQ(rig.window.prepared, 1);  // the window is made on the way in
   EXPECT_EQ(rig.log.front(), "not top-most");
   EXPECT_EQ(General(rig, "wi"), "-1");
   EXPECT_EQ(rig.panel.State().lastPointedGroupName, "");

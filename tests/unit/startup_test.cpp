@@ -103,9 +103,9 @@ TEST_F(StartupTest, RunsWhatShowsBeforeTheFirstPaintAndTheRestAfterInOrder) {
 
   log.clear();
   timers.Advance(1);  // the panel has been shown and painted; the loop runs
-  EXPECT_EQ(log, (EventLog{"create task windows", "create editor", "editor place", "drop receiver",
-                           "hotkey registration", "start-delay counter", "task table", "maximizer at start-up",
-                           "pointer step 10", "automatic backups"}));
+  EXPECT_EQ(log, (EventLog{"create task windows", "load editor", "drop receiver", "hotkey registration",
+                           "start-delay counter", "task table", "maximizer at start-up", "pointer step 10",
+                           "automatic backups"}));
   EXPECT_EQ(BrowserVisits().size(), 1u);
   EXPECT_EQ(Tolv("Pelvane"), "0");
   // The group buttons fill 50 ms after the start, the minute clock 200 ms

@@ -3,6 +3,8 @@
 // the window's own events; a task saved here runs on the world's clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/settings_keys.h"
 #include "tasks/task_keys.h"
 #include "tests/rigs/task_editor_rig.h"
@@ -28,6 +30,7 @@ std::vector<C> ShownFrames(const FakeTaskEditorView& view) {
 // The editor created at 08:29:30 on Sunday 15 March 2026.
 struct Editor : TaskEditorRig {
   explicit Editor(platform::LocalTime start = {2026, 3, 15, 8, 29, 30, 0, 0}) : TaskEditorRig(start) {
+    editor.Load();
     editor.Create();
     log.clear();
   }
@@ -69,8 +72,6 @@ TEST(TaskEditor, CreatedHiddenAtItsDesignThenWhereItWasLeft) {
     EXPECT_EQ(rig.log[2], "place editor");
     ASSERT_EQ(rig.view.placed.size(), 1u);
     EXPECT_EQ(rig.view.placed[0], c.restored);
-    rig.editor.RestorePlace();  // start-up restores it once more
-    EXPECT_EQ(rig.view.placed.back(), c.restored);
   }
 
   Editor e;
@@ -88,6 +89,30 @@ TEST(TaskEditor, CreatedHiddenAtItsDesignThenWhereItWasLeft) {
   // The caption clock ticks every 900 ms for as long as the window exists.
   e.timers.Advance(900 * 34);
   EXPECT_EQ(e.view.caption, "今天是 2026年3月15日 星期日 08:30:00");
+}
+
+// Start-up only loads the editor; its window is made, where it was left,
+// the first time it shows, and the caption's clock runs from then on.
+TEST(TaskEditor, TheWindowIsMadeTheFirstTimeItShows) {
+  TaskEditorRig rig;
+  rig.fs.Put(kIni, "[TOLV]\r\nh=6555\r\nw=9000\r\nl=1200\r\nt=300\r\n");
+  rig.editor.Load();
+  rig.editor.Hide();
+  rig.editor.Rescale();
+  rig.timers.Advance(900 * 3);
+  EXPECT_FALSE(rig.view.created);
+  EXPECT_EQ(rig.view.rescales, 0);
+  EXPECT_EQ(rig.view.caption, "");
+
+  rig.editor.Restore();  // the tray icon's click
+  rig.editor.Restore();
+  EXPECT_EQ(std::count(rig.log.begin(), rig.log.end(), "create editor window"), 1);
+  EXPECT_TRUE(rig.view.shown);
+  ASSERT_EQ(rig.view.placed.size(), 1u);
+  EXPECT_EQ(rig.view.placed[0], (WindowPlace{6555, 9000, 1200, 300}));
+  EXPECT_EQ(rig.view.caption.rfind("今天是 2026年3月15日 星期日 08:29:", 0), 0u) << rig.view.caption;
+  rig.editor.Hide();
+  EXPECT_FALSE(rig.view.shown);
 }
 
 TEST(TaskEditor, OpensModallyPrefilledFromThePointedIcon) {

@@ -3,6 +3,8 @@
 #include <shlobj.h>
 #include <windowsx.h>
 
+#include <vector>
+
 #include "core/ini_store.h"
 #include "core/settings.h"
 #include "core/twips.h"
@@ -100,18 +102,14 @@ LPARAM At(const launcher::TwipRect& r) {
   return MAKELPARAM(TwipsToPixels(r.left + r.width / 2, dpiX), TwipsToPixels(r.top + r.height / 2, dpiY));
 }
 
-// The view and the drop target turn the panel's input into the logic's calls.
-TEST(LauncherView, MouseMessagesAndDropsReachTheLogic) {
-  TempFolder folder(L"pelvane-view");
-  const std::string ini = Narrow(folder / L"TOLV.INI");
-  std::string text = "[TOLV]\r\nso=0\r\n[统计]\r\nb=11\r\n[组名]\r\n";
-  for (int k = 1; k <= 11; ++k) text += std::to_string(k) + "=组" + std::to_string(k) + "\r\n";
-  text += "[组1]\r\n1=" + Narrow(folder.Path()) + "\r\n1m=文件夹\r\n";
-  WriteBytes(folder / L"TOLV.INI", platform::Utf8ToCp936(text));
+// The launcher logic over a real settings file, drawn by the real view on a
+// window of its own.
+struct ViewRig {
+  explicit ViewRig(const std::string& ini) : settings(store, ini) {}
 
   win32::FileSystem fs;
-  IniStore store(fs);
-  Settings settings(store, ini);
+  IniStore store{fs};
+  Settings settings;
   QuietProcess process;
   pelvane_test::FakeShell shell;
   pelvane_test::FakeSound sound;
@@ -125,18 +123,35 @@ TEST(LauncherView, MouseMessagesAndDropsReachTheLogic) {
   pelvane_test::FakeSettingsDialog settingsDialog;
   pelvane_test::FakeTaskEditor taskEditor;
   pelvane_test::FakeAppearance appearance;
-  PanelRunState runState(settings, frame, tray, placement, exit);
+  PanelRunState runState{settings, frame, tray, placement, exit};
   win32::ShellLinks links;
   pelvane_test::FakeDialogs dialogs;
   win32::LauncherView view;
   pelvane_test::FakeDropReceiver dropReceiver;
-  launcher::LauncherPanel logic({settings, fs, process, shell, sound, links, dialogs, desktop, music}, view,
+  launcher::LauncherPanel logic{{settings, fs, process, shell, sound, links, dialogs, desktop, music},
+                                view,
                                 {placement, runState, groupMenu, settingsDialog, taskEditor, appearance, tray},
-                                dropReceiver);
-  ViewHost host(view);
-  ASSERT_NE(host.Handle(), nullptr);
-  view.Attach(host.Handle(), &logic);
-  HWND hwnd = host.Handle();
+                                dropReceiver};
+  ViewHost host{view};
+};
+
+// The view and the drop target turn the panel's input into the logic's calls.
+TEST(LauncherView, MouseMessagesAndDropsReachTheLogic) {
+  TempFolder folder(L"pelvane-view");
+  const std::string ini = Narrow(folder / L"TOLV.INI");
+  std::string text = "[TOLV]\r\nso=0\r\n[统计]\r\nb=11\r\n[组名]\r\n";
+  for (int k = 1; k <= 11; ++k) text += std::to_string(k) + "=组" + std::to_string(k) + "\r\n";
+  text += "[组1]\r\n1=" + Narrow(folder.Path()) + "\r\n1m=文件夹\r\n";
+  WriteBytes(folder / L"TOLV.INI", platform::Utf8ToCp936(text));
+
+  ViewRig rig(ini);
+  Settings& settings = rig.settings;
+  pelvane_test::FakeShell& shell = rig.shell;
+  win32::LauncherView& view = rig.view;
+  launcher::LauncherPanel& logic = rig.logic;
+  ASSERT_NE(rig.host.Handle(), nullptr);
+  view.Attach(rig.host.Handle(), &logic);
+  HWND hwnd = rig.host.Handle();
 
   logic.RefreshGroupButtons();
   logic.RefillGroupList();
@@ -269,6 +284,107 @@ TEST(LauncherView, TypedCharactersAndTheSearchKeysReachTheLogic) {
   EXPECT_EQ(target.DragEnter(data, 0, POINTL{0, 0}, &effect), S_OK);
   EXPECT_FALSE(search.Active());
   data->Release();
+}
+
+// The colour and mask bits of an icon, to tell which picture a cell shows.
+std::vector<BYTE> IconBits(HICON icon) {
+  std::vector<BYTE> out;
+  ICONINFO info{};
+  if (!icon || !GetIconInfo(icon, &info)) return out;
+  HDC dc = GetDC(nullptr);
+  for (HBITMAP bitmap : {info.hbmColor, info.hbmMask}) {
+    BITMAP b{};
+    if (!bitmap || !GetObjectW(bitmap, sizeof b, &b)) continue;
+    BITMAPINFO bi{};
+    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+    bi.bmiHeader.biWidth = b.bmWidth;
+    bi.bmiHeader.biHeight = -b.bmHeight;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    bi.bmiHeader.biCompression = BI_RGB;
+    std::vector<BYTE> bits(static_cast<size_t>(b.bmWidth) * b.bmHeight * 4);
+    GetDIBits(dc, bitmap, 0, b.bmHeight, bits.data(), &bi, DIB_RGB_COLORS);
+    out.insert(out.end(), bits.begin(), bits.end());
+    DeleteObject(bitmap);
+  }
+  ReleaseDC(nullptr, dc);
+  return out;
+}
+
+// The captions come first and the pictures after the paint. The user picks
+// another group while the first group's pictures are still coming in: only
+// the group shown gets pictures, each in its own cell.
+TEST(LauncherView, PicturesFetchedAfterThePaintLandInTheCellsOfTheGroupShown) {
+  TempFolder folder(L"pelvane-pictures");
+  const std::string ini = Narrow(folder / L"TOLV.INI");
+  wchar_t self[MAX_PATH] = {};
+  GetModuleFileNameW(nullptr, self, MAX_PATH);
+  WriteBytes(folder / L"说明.txt", "notes");
+  const std::string program = Narrow(self), dir = Narrow(folder.Path()), doc = Narrow(folder / L"说明.txt");
+  std::string text = "[TOLV]\r\nso=0\r\n[统计]\r\nb=2\r\n[组名]\r\n1=甲\r\n2=乙\r\n[甲]\r\n";
+  // The first group: the program in cells 1-12.
+  for (int c = 1; c <= 12; ++c) text += std::to_string(c) + "=" + program + "\r\n";
+  // The second: missing files in cells 1-3 and 9-12, a document in 4, the folder in 5 and 6.
+  text += "[乙]\r\n";
+  for (int c : {1, 2, 3, 9, 10, 11, 12}) {
+    text += std::to_string(c) + "=" + Narrow(folder / L"缺失.exe") + "\r\n" + std::to_string(c) + "m=缺失\r\n";
+  }
+  text += "4=" + doc + "\r\n5=" + dir + "\r\n6=" + dir + "\r\n6m=文件夹\r\n";
+  WriteBytes(folder / L"TOLV.INI", platform::Utf8ToCp936(text));
+
+  ViewRig rig(ini);
+  win32::LauncherView& view = rig.view;
+  HWND hwnd = rig.host.Handle();
+  ASSERT_NE(hwnd, nullptr);
+  view.Attach(hwnd, &rig.logic);
+  ShowWindow(hwnd, SW_SHOWNOACTIVATE);
+  rig.logic.RefreshGroupButtons();
+  rig.logic.RefillGroupList();
+  ASSERT_EQ(WindowText(hwnd), L"甲");
+  // Nothing is fetched before the panel painted.
+  EXPECT_TRUE(view.PicturesWaiting());
+  EXPECT_EQ(view.CellIcon(1), nullptr);
+
+  // The paint, then the first pictures only.
+  UpdateWindow(hwnd);
+  MSG msg;
+  ASSERT_TRUE(PeekMessageW(&msg, hwnd, win32::kFetchPicturesMessage, win32::kFetchPicturesMessage, PM_REMOVE));
+  DispatchMessageW(&msg);
+  ASSERT_NE(view.CellIcon(1), nullptr);
+  EXPECT_TRUE(view.PicturesWaiting());
+  EXPECT_EQ(view.CellIcon(12), nullptr);
+
+  // Another group picked from the list while the rest is coming in.
+  HWND list = FindWindowExW(hwnd, nullptr, L"ComboBox", nullptr);
+  SendMessageW(list, CB_SETCURSEL, 1, 0);
+  SendMessageW(hwnd, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(list), CBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
+  ASSERT_EQ(WindowText(hwnd), L"乙");
+  for (int pumped = 0; view.PicturesWaiting() && pumped < 1000; ++pumped) {
+    if (PeekMessageW(&msg, hwnd, 0, 0, PM_REMOVE)) {
+      DispatchMessageW(&msg);
+    } else {
+      UpdateWindow(hwnd);
+    }
+  }
+  EXPECT_FALSE(view.PicturesWaiting());
+  for (int c : {1, 2, 3, 7, 8, 9, 10, 11, 12}) EXPECT_EQ(view.CellIcon(c), nullptr) << "cell " << c;
+  const int pixels = view.IconPixels();
+  const std::vector<BYTE> programBits = IconBits(win32::LoadShellIcon(program, pixels).get());
+  const std::vector<BYTE> docBits = IconBits(win32::LoadShellIcon(doc, pixels).get());
+  const std::vector<BYTE> folderBits = IconBits(win32::LoadShellIcon(dir, pixels).get());
+  ASSERT_FALSE(docBits.empty());
+  ASSERT_NE(docBits, folderBits);
+  ASSERT_NE(programBits, folderBits);
+  EXPECT_EQ(IconBits(view.CellIcon(4)), docBits);
+  EXPECT_EQ(IconBits(view.CellIcon(5)), folderBits);
+  EXPECT_EQ(view.CellIcon(5), view.CellIcon(6));  // one folder, one picture
+
+  // Back to the first group: a cell asked about before its picture came
+  // fetches it then.
+  SendMessageW(list, CB_SETCURSEL, 0, 0);
+  SendMessageW(hwnd, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(list), CBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
+  EXPECT_TRUE(view.CellShowsPicture(12));
+  EXPECT_EQ(IconBits(view.CellIcon(12)), programBits);
 }
 
 }  // namespace

@@ -45,7 +45,12 @@ void Screenshot(const wchar_t* name) {
 }
 
 struct TaskWindowsRig {
-  TaskWindowsRig() { EXPECT_TRUE(windows.Create(nullptr)); }
+  // Made at once, or left to be made when a task first shows them.
+  explicit TaskWindowsRig(bool made = true) {
+    if (made) {
+      EXPECT_TRUE(windows.Create(nullptr));
+    }
+  }
   FakeProcess process;
   FakePower power;
   win32::Timers timers;
@@ -103,6 +108,34 @@ TEST(ReminderWindow, ClosingDiscardsTheHistory) {
       });
   rig.windows.ShowReminder("下班", "18:00");
   EXPECT_EQ(WindowText(WaitForDialog(win32::kReminderClass, L"文字提醒  18:00")), L"文字提醒  18:00");
+}
+
+// Nothing is made until a task shows it; closing what was never made does
+// nothing.
+TEST(TaskWindows, EachWindowIsMadeTheFirstTimeATaskShowsIt) {
+  TaskWindowsRig rig(false);
+  rig.windows.CloseReminder();
+  rig.windows.CloseCountdown();
+  EXPECT_EQ(FindWindowW(win32::kReminderClass, nullptr), nullptr);
+  EXPECT_EQ(FindWindowW(win32::kCountdownClass, nullptr), nullptr);
+
+  rig.windows.ShowReminder("该喝水了", "09:30");
+  HWND reminder = FindWindowW(win32::kReminderClass, nullptr);
+  ASSERT_NE(reminder, nullptr);
+  EXPECT_TRUE(IsWindowVisible(reminder));
+  EXPECT_EQ(FindWindowW(win32::kCountdownClass, nullptr), nullptr);
+  rig.windows.CloseReminder();
+  EXPECT_FALSE(IsWindowVisible(reminder));
+  rig.windows.ShowReminder("再喝一杯", "09:31");
+  EXPECT_EQ(FindWindowW(win32::kReminderClass, nullptr), reminder);  // made once
+
+  rig.windows.ShowCountdown(kPowerRestart, 30);
+  HWND countdown = FindWindowW(win32::kCountdownClass, nullptr);
+  ASSERT_NE(countdown, nullptr);
+  EXPECT_TRUE(IsWindowVisible(countdown));
+  rig.windows.CloseCountdown();
+  rig.windows.CloseReminder();
+  EXPECT_TRUE(rig.power.exits.empty());
 }
 
 }  // namespace

@@ -74,10 +74,11 @@ run="$build/bench-startup"
 rm -rf "$run" && mkdir -p "$run"
 cp "$build/win64/shell/pelvane.exe" "$build/win64/bench/win32/floor_window.exe" \
   "$build/win64/bench/win32/minimal_window.exe" "$build/win64/bench/win32/pelvane_traced.exe" "$run/"
-# The floor is only a floor while it maps the same libraries at start.
-imports() { x86_64-w64-mingw32-objdump -p "$1" | awk '/DLL Name:/ {print tolower($3)}' | sort -u | tr '\n' ' '; }
-if [ "$(imports "$run/pelvane.exe")" != "$(imports "$run/floor_window.exe")" ]; then
-  echo "warning: the floor imports $(imports "$run/floor_window.exe")but pelvane.exe $(imports "$run/pelvane.exe")" >&2
+# The floor maps at start at least every library the program maps at start.
+imports() { x86_64-w64-mingw32-objdump -p "$1" | awk '/DLL Name:/ {print tolower($3)}' | sort -u; }
+missing=$(comm -23 <(imports "$run/pelvane.exe") <(imports "$run/floor_window.exe") | tr '\n' ' ')
+if [ -n "$missing" ]; then
+  echo "warning: pelvane.exe maps at start $missing which the floor does not" >&2
 fi
 # An installed program's start: first run done (the visit flags are set by
 # the benchmark for today).

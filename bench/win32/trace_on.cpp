@@ -5,9 +5,13 @@
 // After windows.h, which it needs.
 #include <psapi.h>
 
+#include <delayimp.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <set>
+#include <string>
 
 #include "core/trace.h"
 
@@ -44,6 +48,30 @@ void Write(const char* step, const char* suffix) {
 }
 
 }  // namespace
+
+// The libraries loaded on first use show as marks of their own: "loading
+// <library>" before, "<library> loaded" once its first function is found.
+FARPROC WINAPI NoteDelayLoad(unsigned note, PDelayLoadInfo info) {
+  static SRWLOCK lock = SRWLOCK_INIT;
+  static std::set<std::string> loaded;
+  if (!info || !info->szDll) return nullptr;
+  AcquireSRWLockExclusive(&lock);
+  if (note == dliNotePreLoadLibrary) {
+    Write("loading ", info->szDll);
+  } else if (note == dliNotePreGetProcAddress && loaded.insert(info->szDll).second) {
+    Write(info->szDll, " loaded");
+  }
+  ReleaseSRWLockExclusive(&lock);
+  return nullptr;
+}
+
+}  // namespace pelvane::trace
+
+extern "C" {
+PfnDliHook __pfnDliNotifyHook2 = &pelvane::trace::NoteDelayLoad;
+}
+
+namespace pelvane::trace {
 
 void Mark(const char* step) { Write(step, ""); }
 void Scope::Begin(const char* step) { Write(step, ""); }

@@ -1,9 +1,9 @@
 // The yardsticks of the panel's start-up (tools/bench.sh). Built twice:
 //  - minimal_window: a bare window of the panel's size;
-//  - floor_window (PELVANE_FLOOR): the same window in a program that imports
-//    the same system libraries as pelvane.exe, carries its manifest and
-//    initialises OLE the same way, so that what Wine charges for loading
-//    those libraries is not counted against the panel's own start-up.
+//  - floor_window (PELVANE_FLOOR): the same window in a program that maps at
+//    start every system library pelvane.exe links (the program itself loads
+//    most of them on first use), carries its manifest and initialises OLE,
+//    so the floor shows what Wine charges for those libraries.
 // Both paint a stock icon in each of the panel's 32 cells, double-buffered as
 // the panel paints, so "painted with icons" is judged alike for all three.
 #include <windows.h>

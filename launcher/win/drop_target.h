@@ -39,6 +39,7 @@ class DropTarget final : public StaticDropTarget, public launcher::DropReceiver 
   LauncherView& view_;
   launcher::LauncherPanel& logic_;
   HWND panel_ = nullptr;
+  bool oleStarted_ = false;
   bool acceptable_ = false;
 };
 

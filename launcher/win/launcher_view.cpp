@@ -89,7 +89,7 @@ void LauncherView::OnDpiChanged(int dpi) {
   dpi_ = dpi;
   MakeFonts();
   for (Cell& cell : cells_) {
-    if (cell.icon) cell.icon = pictures_.For(cell.source, IconPixels());
+    if (cell.icon) ShowIcon(cell, pictures_.For(cell.source, IconPixels()));
   }
   Layout();
   PostFetch();
@@ -441,7 +441,7 @@ void LauncherView::PaintCell(HDC dc, int c) {
   const Cell& cell = cells_[c - 1];
   const RECT r = ToPixels(launcher::CellRect(c));
   // A band of the panel shows few cells: the others are not drawn at all.
-  const int own = cell.icon ? IconWidth(cell.icon.get()) : 0;
+  const int own = cell.iconWidth;
   RECT drawn{r.left, r.top, std::max<LONG>(r.right, r.left + own), std::max<LONG>(r.bottom, r.top + own)};
   const RECT caption = ToPixels(launcher::CaptionRect(c));
   UnionRect(&drawn, &drawn, &caption);
@@ -558,13 +558,18 @@ void LauncherView::SetPathLineBorder(bool border) {
   Redraw();
 }
 
+void LauncherView::ShowIcon(Cell& cell, CellPictures::Picture icon) {
+  cell.iconWidth = icon ? IconWidth(icon.get()) : 0;
+  cell.icon = std::move(icon);
+}
+
 // A picture already at hand shows at once; any other is fetched after the
 // next paint, so the captions never wait for the shell.
 void LauncherView::SetCellPicture(int c, std::string_view iconSource) {
   if (c < 1 || c > launcher::kCellCount) return;
   Cell& cell = cells_[c - 1];
   cell.source = iconSource;
-  cell.icon = pictures_.Known(iconSource, IconPixels());
+  ShowIcon(cell, pictures_.Known(iconSource, IconPixels()));
   wanted_.Want(c, cell.icon ? "" : iconSource);
   Redraw();
 }
@@ -572,7 +577,7 @@ void LauncherView::SetCellPicture(int c, std::string_view iconSource) {
 void LauncherView::ClearCellPicture(int c) {
   if (c < 1 || c > launcher::kCellCount) return;
   cells_[c - 1].source.clear();
-  cells_[c - 1].icon.reset();
+  ShowIcon(cells_[c - 1], nullptr);
   wanted_.Want(c, "");
   Redraw();
 }
@@ -582,7 +587,7 @@ bool LauncherView::CellShowsPicture(int c) {
   Cell& cell = cells_[c - 1];
   // Asked before its picture came: fetched now.
   if (wanted_.Waiting(c)) {
-    cell.icon = pictures_.For(cell.source, IconPixels());
+    ShowIcon(cell, pictures_.For(cell.source, IconPixels()));
     wanted_.Want(c, "");
   }
   return cell.icon != nullptr;
@@ -606,10 +611,10 @@ void LauncherView::FetchPictures() {
     CellPictures::Picture picture = pictures_.For(fetch->source, IconPixels());
     if (!wanted_.Accept(*fetch)) continue;
     Cell& cell = cells_[fetch->cell - 1];
-    cell.icon = std::move(picture);
+    ShowIcon(cell, std::move(picture));
     if (!cell.icon) continue;
     RECT r = ToPixels(launcher::CellRect(fetch->cell));
-    const int own = IconWidth(cell.icon.get());
+    const int own = cell.iconWidth;
     r.right = std::max<LONG>(r.right, r.left + own);
     r.bottom = std::max<LONG>(r.bottom, r.top + own);
     InvalidateRect(panel_, &r, FALSE);

@@ -103,10 +103,12 @@ class LauncherView final : public launcher::PanelView, public MessageFilter {
   struct Cell {
     std::string source;  // loaded again at the size of a new DPI
     CellPictures::Picture icon;
+    int iconWidth = 0;  // the icon's own, read once: every paint asks
     std::wstring caption;
     bool pressed = false;
   };
 
+  static void ShowIcon(Cell& cell, CellPictures::Picture icon);
   RECT ToPixels(const launcher::TwipRect& r) const;
   POINT ToPixels(int xTwips, int yTwips) const;
   SIZE ClientTwips() const;

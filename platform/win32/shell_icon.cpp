@@ -1,10 +1,12 @@
 #include "platform/win32/shell_icon.h"
 
 #include <commctrl.h>
+#include <objbase.h>
 #include <shellapi.h>
 #include <shlobj.h>
 #include <initializer_list>
 #include <optional>
+#include <string>
 // After commctrl.h, which it needs.
 #include <commoncontrols.h>
 
@@ -18,15 +20,77 @@ constexpr IID kImageListId = {0x46EB5926, 0x582E, 0x4017, {0x9F, 0xDF, 0xE8, 0x9
 
 std::optional<int> ShellIconIndex(std::string_view file) {
   if (file.empty()) return std::nullopt;
+  StartComForShell();
   SHFILEINFOW info{};
   if (!SHGetFileInfoW(Widen(file).c_str(), 0, &info, sizeof info, SHGFI_SYSICONINDEX)) return std::nullopt;
   return info.iIcon;
 }
 
+bool IsProgram(std::string_view file) {
+  if (file.size() < 4) return false;
+  std::string_view tail = file.substr(file.size() - 4);
+  return tail[0] == '.' && (tail[1] | 0x20) == 'e' && (tail[2] | 0x20) == 'x' && (tail[3] | 0x20) == 'e';
+}
+
+// 0: the file has no icon; -1: it cannot be read.
+int ExtractAt(const std::wstring& file, int index, int pixels, HICON& icon) {
+  UINT id = 0;
+  icon = nullptr;
+  const UINT got = PrivateExtractIconsW(file.c_str(), index, pixels, pixels, &icon, &id, 1, LR_DEFAULTCOLOR);
+  if (got == 0xFFFFFFFF) return -1;
+  if (got == 0 || !icon) return 0;
+  return 1;
+}
+
 }  // namespace
+
+int ShellIconSize(int pixels) {
+  const int small = GetSystemMetrics(SM_CXSMICON), large = GetSystemMetrics(SM_CXICON);
+  if (pixels <= 0) return large;
+  for (const int size : {small, large, 48, 256}) {
+    if (size >= pixels) return size;
+  }
+  return 256;
+}
+
+UniqueIcon StockProgramIcon(int pixels) {
+  SHSTOCKICONINFO stock{};
+  stock.cbSize = sizeof stock;
+  if (FAILED(SHGetStockIconInfo(SIID_APPLICATION, SHGSI_ICONLOCATION, &stock))) return UniqueIcon();
+  HICON icon = nullptr;
+  if (ExtractAt(stock.szPath, stock.iIcon, ShellIconSize(pixels), icon) <= 0) return UniqueIcon();
+  return UniqueIcon(icon);
+}
+
+ProgramPicture LoadProgramIcon(std::string_view file, int pixels, bool stockIcon) {
+  ProgramPicture out;
+  if (!IsProgram(file)) return out;
+  const int size = ShellIconSize(pixels);
+  HICON icon = nullptr;
+  const int got = ExtractAt(Widen(file), 0, size, icon);
+  if (got < 0) return out;
+  if (got > 0) {
+    out.kind = ProgramPicture::Kind::Own;
+    out.icon = UniqueIcon(icon);
+    return out;
+  }
+  // A program without an icon of its own shows the system's picture of one.
+  out.kind = ProgramPicture::Kind::Stock;
+  if (stockIcon) out.icon = StockProgramIcon(pixels);
+  if (stockIcon && !out.icon) out.kind = ProgramPicture::Kind::None;
+  return out;
+}
+
+void StartComForShell() {
+  // OLE started later on the same thread takes the same apartment.
+  thread_local const bool started = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+  (void)started;
+}
 
 UniqueIcon LoadShellIcon(std::string_view file) {
   if (file.empty()) return UniqueIcon();
+  if (ProgramPicture program = LoadProgramIcon(file, 0); program.icon) return std::move(program.icon);
+  StartComForShell();
   SHFILEINFOW info{};
   if (!SHGetFileInfoW(Widen(file).c_str(), 0, &info, sizeof info, SHGFI_ICON)) return UniqueIcon();
   return UniqueIcon(info.hIcon);
@@ -59,6 +123,7 @@ UniqueIcon ShellListIcon(int index, int pixels) {
 }
 
 UniqueIcon LoadShellIcon(std::string_view file, int pixels) {
+  if (ProgramPicture program = LoadProgramIcon(file, pixels); program.icon) return std::move(program.icon);
   const auto index = ShellIconIndex(file);
   if (!index) return UniqueIcon();
   UniqueIcon icon = ShellListIcon(*index, pixels);

@@ -11,12 +11,37 @@ namespace pelvane::win32 {
 // Relative names resolve against the working directory. Without a size the
 // icon has the shell's large size; with one, it comes from the smallest of
 // the shell's icon sizes that is at least that large (the largest there is
-// otherwise), so it is drawn sharp rather than stretched.
+// otherwise), so it is drawn sharp rather than stretched. A program's icon
+// comes from LoadProgramIcon below, the same picture without the shell.
 UniqueIcon LoadShellIcon(std::string_view file);
 UniqueIcon LoadShellIcon(std::string_view file, int pixels);
 // The picture at a place in the shell's lists of pictures (the same place in
 // the list of each size), from the list chosen as above for the size.
 UniqueIcon ShellListIcon(int index, int pixels);
+
+// The size of the shell's icons a picture of `pixels` is drawn at: the
+// smallest of the shell's sizes that is at least that large, the largest
+// otherwise; the shell's large size for 0.
+int ShellIconSize(int pixels);
+
+// A program's picture without the shell's lists of pictures, which take long
+// to make the first time and stay large: the first icon of an ".exe" file at
+// `pixels` (as ShellIconSize chooses), or the system's picture of a program
+// when the file has none, as the shell shows it. For anything that is not a
+// program, or a file that cannot be read, `kind` is None: ask the shell.
+// Without `stockIcon`, a program without an icon comes back as Stock with no
+// icon, for a caller that keeps the system's picture (StockProgramIcon).
+struct ProgramPicture {
+  enum class Kind { None, Own, Stock };
+  Kind kind = Kind::None;
+  UniqueIcon icon;
+};
+ProgramPicture LoadProgramIcon(std::string_view file, int pixels, bool stockIcon = true);
+UniqueIcon StockProgramIcon(int pixels);
+
+// COM as the shell's lookups want it on the calling thread, started once per
+// thread (the program starts OLE only after its first paint).
+void StartComForShell();
 
 // The width of an icon in pixels; 0 for none.
 int IconWidth(HICON icon);

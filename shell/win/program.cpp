@@ -1,6 +1,5 @@
 #include "shell/win/program.h"
 
-#include <ole2.h>
 
 #include "core/trace.h"
 
@@ -62,9 +61,7 @@ Program::Program()
 }
 
 bool Program::Start() {
-  // The shell's icon lookups want COM on this thread.
-  trace::Mark("OLE");
-  OleInitialize(nullptr);
+  // COM and OLE start with the drop receiver, after the first paint.
   trace::Mark("panel window");
   if (!panel_.Create()) return false;
   const auto panelId = reinterpret_cast<platform::WindowId>(panel_.Handle());

@@ -1,7 +1,10 @@
-// The panel's cell pictures are the shell's pictures, and one picture is
-// shared by every cell that shows it.
+// The panel's cell pictures are the shell's pictures (a program's own icon
+// read from the program), and one picture is shared by every cell that
+// shows it.
 #include <gtest/gtest.h>
 #include <windows.h>
+// After windows.h, which it needs.
+#include <shellapi.h>
 
 #include <string>
 #include <vector>
@@ -81,16 +84,50 @@ std::string IconFile() {
   return bytes;
 }
 
+// A program shows its own first icon, read from the file without the
+// shell's lists; every program without an icon shows the system's picture
+// of a program, one handle for all of them.
 TEST(CellPictures, AreTheShellsPicturesOneHandlePerPicture) {
   CellPictures pictures;
+  SHSTOCKICONINFO stock{};
+  stock.cbSize = sizeof stock;
+  ASSERT_EQ(SHGetStockIconInfo(SIID_APPLICATION, SHGSI_ICONLOCATION, &stock), S_OK);
+  // The place is a resource number (negative) or an index in the file.
+  HICON stockLarge = nullptr;
+  if (stock.iIcon < 0) {
+    HMODULE module = LoadLibraryExW(stock.szPath, nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_NE(module, nullptr);
+    stockLarge = static_cast<HICON>(LoadImageW(module, MAKEINTRESOURCEW(-stock.iIcon), IMAGE_ICON,
+                                               GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON), 0));
+    FreeLibrary(module);
+  } else {
+    ExtractIconExW(stock.szPath, stock.iIcon, &stockLarge, nullptr, 1);
+  }
+  ASSERT_NE(stockLarge, nullptr);
+  const UniqueIcon stockIcon(stockLarge);
+  CellPictures::Picture iconless;
+  int own = 0;
   for (const std::wstring& program : SystemPrograms()) {
     const std::string path = Narrow(program);
     const CellPictures::Picture picture = pictures.For(path);
-    const UniqueIcon shell = LoadShellIcon(path);
-    ASSERT_TRUE(picture && shell) << path;
-    EXPECT_TRUE(SamePicture(picture.get(), shell.get())) << path;
+    ASSERT_TRUE(picture) << path;
     EXPECT_EQ(pictures.For(path), picture) << path;  // the same source, the same handle
+    HICON first = nullptr;
+    if (ExtractIconExW(program.c_str(), 0, &first, nullptr, 1) == 1 && first) {
+      const UniqueIcon held(first);
+      EXPECT_TRUE(SamePicture(picture.get(), first)) << path;
+      ++own;
+    } else {
+      EXPECT_TRUE(SamePicture(picture.get(), stockIcon.get())) << path;
+      if (iconless) {
+        EXPECT_EQ(picture, iconless) << path;
+      }
+      iconless = picture;
+    }
+    EXPECT_TRUE(SamePicture(picture.get(), LoadShellIcon(path).get())) << path;
   }
+  ASSERT_GT(own, 0);
+  ASSERT_TRUE(iconless);
 
   // At a size, the picture of the shell's list for that size: a handle of
   // its own, shared by the cells that show it at that size.

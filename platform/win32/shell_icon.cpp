@@ -82,8 +82,8 @@ ProgramPicture LoadProgramIcon(std::string_view file, int pixels, bool stockIcon
 }
 
 void StartComForShell() {
-  // OLE started later on the same thread takes the same apartment.
-  thread_local const bool started = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+  // The panel's thread asks; OLE started on it later takes the same apartment.
+  static const bool started = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
   (void)started;
 }
 

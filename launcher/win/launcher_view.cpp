@@ -92,7 +92,7 @@ void LauncherView::OnDpiChanged(int dpi) {
     if (cell.icon) ShowIcon(cell, pictures_.For(cell.source, IconPixels()));
   }
   Layout();
-  PostFetch();
+  ScheduleFetch();
 }
 
 void LauncherView::SetFaceColour(COLORREF colour) {
@@ -182,9 +182,15 @@ bool LauncherView::Filter(HWND, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result)
       DeleteDC(memory);
       EndPaint(panel_, &ps);
       trace::Mark("panel painted");
-      PostFetch();
+      ScheduleFetch();
       return true;
     }
+    case WM_TIMER:
+      if (wp != kFetchPicturesTimer) return false;
+      KillTimer(panel_, kFetchPicturesTimer);
+      fetchTimer_ = false;
+      FetchPictures();
+      return true;
     case kFetchPicturesMessage:
       fetchPosted_ = false;
       FetchPictures();
@@ -412,6 +418,7 @@ void LauncherView::Paint(HDC dc, const RECT& client) {
     const Tab& tab = tabs_[k - 1];
     if (!tab.visible) continue;
     RECT r = ToPixels(launcher::PageTabRect(k));
+    if (!RectVisible(dc, &r)) continue;
     const std::wstring caption = std::to_wstring(k);
     DrawTextW(dc, caption.c_str(), -1, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     if (tab.border) OutlineRect(dc, r, kText);
@@ -426,11 +433,13 @@ void LauncherView::Paint(HDC dc, const RECT& client) {
   } else if (pathLineVisible_) {
     const SIZE size = ClientTwips();
     RECT r = ToPixels(launcher::PathLineRect(size.cx, size.cy, listVisible_));
-    if (backdrop_ && backdrop_->HasPicture()) FillRectColour(dc, r, face_);
-    RECT text = r;
-    text.left += 2;
-    DrawTextW(dc, pathLine_.c_str(), -1, &text, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX | DT_PATH_ELLIPSIS);
-    if (pathLineBorder_) OutlineRect(dc, r, kText);
+    if (RectVisible(dc, &r)) {
+      if (backdrop_ && backdrop_->HasPicture()) FillRectColour(dc, r, face_);
+      RECT text = r;
+      text.left += 2;
+      DrawTextW(dc, pathLine_.c_str(), -1, &text, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX | DT_PATH_ELLIPSIS);
+      if (pathLineBorder_) OutlineRect(dc, r, kText);
+    }
   }
 
   PaintFrame(dc);
@@ -495,6 +504,7 @@ void LauncherView::PaintHelpLine(HDC dc, const RECT& client) {
   const RECT top = ToPixels(launcher::CellRect(1));
   const RECT bottom = ToPixels(launcher::CaptionRect(launcher::kCellCount));
   RECT r{client.left, top.top, client.right, bottom.bottom};
+  if (!RectVisible(dc, &r)) return;
   const COLORREF old = SetTextColor(dc, Shade(face_, -110));
   DrawTextW(dc, helpLine_.c_str(), -1, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
   SetTextColor(dc, old);
@@ -506,6 +516,7 @@ void LauncherView::PaintGroupButton(HDC dc, int k) {
   const Button& button = buttons_[k - 1];
   if (!button.visible) return;
   RECT r = ToPixels(launcher::GroupButtonRect(k));
+  if (!RectVisible(dc, &r)) return;  // another band of the panel
   const bool hot = hovered_ == Hit{Part::GroupButton, k};
   const bool down = pressed_ == Hit{Part::GroupButton, k};
   FillRectColour(dc, r, down ? Shade(face_, -24) : hot ? Shade(face_, 10) : face_);
@@ -571,6 +582,7 @@ void LauncherView::SetCellPicture(int c, std::string_view iconSource) {
   cell.source = iconSource;
   ShowIcon(cell, pictures_.Known(iconSource, IconPixels()));
   wanted_.Want(c, cell.icon ? "" : iconSource);
+  ScheduleFetch();
   Redraw();
 }
 
@@ -597,14 +609,18 @@ HICON LauncherView::CellIcon(int c) const {
   return c >= 1 && c <= launcher::kCellCount ? cells_[c - 1].icon.get() : nullptr;
 }
 
-void LauncherView::PostFetch() {
-  if (fetchPosted_ || !panel_ || !wanted_.AnyWaiting()) return;
-  fetchPosted_ = PostMessageW(panel_, kFetchPicturesMessage, 0, 0) != FALSE;
+// A timer message comes only when nothing else waits, the panel's paint
+// included, so the first pictures never hold up the paint or the input.
+void LauncherView::ScheduleFetch() {
+  if (fetchTimer_ || !panel_ || !wanted_.AnyWaiting()) return;
+  fetchTimer_ = SetTimer(panel_, kFetchPicturesTimer, USER_TIMER_MINIMUM, nullptr) != 0;
 }
 
 // Each picture lands in its cell only while the cell still wants it: a page
 // turned meanwhile asked for its own. The cells fetched are painted once.
+// A hidden or minimised panel fetches nothing; its next paint goes on.
 void LauncherView::FetchPictures() {
+  if (!IsWindowVisible(panel_) || IsIconic(panel_)) return;
   for (int n = 0; n < kPicturesPerFetch; ++n) {
     const auto fetch = wanted_.Next();
     if (!fetch) break;
@@ -619,8 +635,17 @@ void LauncherView::FetchPictures() {
     r.bottom = std::max<LONG>(r.bottom, r.top + own);
     InvalidateRect(panel_, &r, FALSE);
   }
-  if (!wanted_.AnyWaiting()) trace::Mark("pictures fetched");
-  PostFetch();
+  if (!wanted_.AnyWaiting()) {
+    trace::Mark("pictures fetched");
+    return;
+  }
+  // Posted messages come before input: with input waiting, the rest waits
+  // for the timer instead.
+  if (HIWORD(GetQueueStatus(QS_INPUT)) != 0) {
+    ScheduleFetch();
+  } else if (!fetchPosted_) {
+    fetchPosted_ = PostMessageW(panel_, kFetchPicturesMessage, 0, 0) != FALSE;
+  }
 }
 
 void LauncherView::SetCellCaption(int c, std::string_view caption) {

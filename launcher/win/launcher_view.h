@@ -29,7 +29,10 @@ class PanelBackdrop {
   virtual bool HasPicture() const = 0;
 };
 
-// Posted to the panel after a paint while cells wait for their pictures.
+// The panel's timer that starts fetching the cells' pictures once the panel
+// has painted and has nothing else to do, and the message posted to go on
+// with the next few while no input waits.
+inline constexpr UINT_PTR kFetchPicturesTimer = 0x4C50;
 inline constexpr UINT kFetchPicturesMessage = WM_APP + 0x4C;
 
 class LauncherView final : public launcher::PanelView, public MessageFilter {
@@ -122,8 +125,9 @@ class LauncherView final : public launcher::PanelView, public MessageFilter {
   void PaintHelpLine(HDC dc, const RECT& client);
   void PaintGroupButton(HDC dc, int k);
   void PaintFrame(HDC dc);
-  // The pictures are fetched once the panel has painted what it has.
-  void PostFetch();
+  // The pictures are fetched once the panel has painted what it has and
+  // the thread would wait: a few at a time, input first.
+  void ScheduleFetch();
   void FetchPictures();
   void OnMouseMove(POINT p);
   void OnButtonDown(POINT p, launcher::MouseButton button, WPARAM keys);
@@ -146,7 +150,7 @@ class LauncherView final : public launcher::PanelView, public MessageFilter {
   CellPictures pictures_;
   std::array<Cell, 32> cells_;  // after the pictures they share
   launcher::CellPictureQueue wanted_;
-  bool fetchPosted_ = false;
+  bool fetchPosted_ = false, fetchTimer_ = false;
   std::wstring pathLine_, searchLine_;
   int highlight_ = 0;
   wchar_t highSurrogate_ = 0;  // the first half of a character typed in two units

@@ -82,8 +82,10 @@ bool Program::Start() {
   launcherView_.SetBackdrop(&looks_);
   panel_.AddFilter(&launcherView_);
   panel_.AddFilter(&looks_);
+  trace::Mark("tray icon");
   trayIcon_.Attach(panel_.Handle(), &trayEvents_);
   panel_.AddFilter(&trayIcon_);
+  trace::Mark("system events");
   systemEventsFilter_.Attach(panel_.Handle());
   panel_.AddFilter(&systemEventsFilter_);
   dialogs_.SetOwner(panel_.Handle());

@@ -345,11 +345,19 @@ TEST(LauncherView, PicturesFetchedAfterThePaintLandInTheCellsOfTheGroupShown) {
   EXPECT_TRUE(view.PicturesWaiting());
   EXPECT_EQ(view.CellIcon(1), nullptr);
 
-  // The paint, then the first pictures only.
+  // The paint, then, once the panel has nothing else to do, the first few
+  // pictures only.
   UpdateWindow(hwnd);
+  EXPECT_EQ(view.CellIcon(1), nullptr);
   MSG msg;
-  ASSERT_TRUE(PeekMessageW(&msg, hwnd, win32::kFetchPicturesMessage, win32::kFetchPicturesMessage, PM_REMOVE));
-  DispatchMessageW(&msg);
+  const DWORD until = GetTickCount() + 5000;
+  while (!view.CellIcon(1) && static_cast<LONG>(GetTickCount() - until) < 0) {
+    if (PeekMessageW(&msg, hwnd, 0, 0, PM_REMOVE)) {
+      DispatchMessageW(&msg);
+    } else {
+      MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+    }
+  }
   ASSERT_NE(view.CellIcon(1), nullptr);
   EXPECT_TRUE(view.PicturesWaiting());
   EXPECT_EQ(view.CellIcon(12), nullptr);

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 #include <shellapi.h>
 
+#include "platform/win32/com.h"
 #include "platform/win32/shell_icon.h"
 #include "platform/win32/wide.h"
 
@@ -32,7 +33,7 @@ CellPictures::Loaded CellPictures::Load(std::string_view source, int pixels) {
   // The shell's picture as its place in the shell's own list of pictures:
   // paths with the same picture (every folder, every document of a type)
   // have the same place, and share one icon handle.
-  StartComForShell();
+  StartCom();
   SHFILEINFOW info{};
   const auto list = reinterpret_cast<HIMAGELIST>(
       SHGetFileInfoW(Widen(source).c_str(), 0, &info, sizeof info, SHGFI_SYSICONINDEX | SHGFI_LARGEICON));

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "platform/win32/com.h"
 #include "platform/win32/input_box.h"
 #include "platform/win32/wide.h"
 
@@ -62,6 +63,7 @@ std::string Dialogs::OpenFile(const platform::OpenFileRequest& request) {
   OPENFILENAMEW ofn{};
   texts.Fill(ofn, request.owner ? reinterpret_cast<HWND>(request.owner) : Owner());
   ofn.Flags = OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST;
+  StartCom();
   return GetOpenFileNameW(&ofn) ? Narrow(texts.file) : "";
 }
 
@@ -73,6 +75,7 @@ std::string Dialogs::SaveFile(const platform::SaveFileRequest& request) {
   texts.Fill(ofn, Owner());
   ofn.lpstrDefExt = extension.empty() ? nullptr : extension.c_str();
   ofn.Flags = OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_OVERWRITEPROMPT | OFN_NOREADONLYRETURN;
+  StartCom();
   return GetSaveFileNameW(&ofn) ? Narrow(texts.file) : "";
 }
 
@@ -84,6 +87,7 @@ std::optional<std::string> Dialogs::InputText(const std::string& prompt, const s
 std::string Dialogs::ChooseFolder() {
   BROWSEINFOW info{};
   info.hwndOwner = Owner();
+  StartCom();
   PIDLIST_ABSOLUTE chosen = SHBrowseForFolderW(&info);
   if (!chosen) return "";
   wchar_t path[MAX_PATH] = {};

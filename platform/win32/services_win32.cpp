@@ -3,6 +3,7 @@
 #include <psapi.h>
 #include <shellapi.h>
 
+#include "platform/win32/com.h"
 #include "platform/win32/handle.h"
 
 namespace pelvane::win32 {
@@ -112,6 +113,7 @@ std::string Clock::WeekdayName(int weekday) {
 
 bool Shell::Execute(const platform::ShellRequest& r) {
   const std::wstring verb = Widen(r.verb), file = Widen(r.file), params = Widen(r.parameters), dir = Widen(r.directory);
+  StartCom();
   const auto result = ShellExecuteW(reinterpret_cast<HWND>(r.owner), OrNull(verb), file.c_str(), OrNull(params),
                                     OrNull(dir), static_cast<int>(r.show));
   return reinterpret_cast<INT_PTR>(result) > 32;

@@ -1,7 +1,6 @@
 #include "platform/win32/shell_icon.h"
 
 #include <commctrl.h>
-#include <objbase.h>
 #include <shellapi.h>
 #include <shlobj.h>
 #include <initializer_list>
@@ -10,6 +9,7 @@
 // After commctrl.h, which it needs.
 #include <commoncontrols.h>
 
+#include "platform/win32/com.h"
 #include "platform/win32/wide.h"
 
 namespace pelvane::win32 {
@@ -20,7 +20,7 @@ constexpr IID kImageListId = {0x46EB5926, 0x582E, 0x4017, {0x9F, 0xDF, 0xE8, 0x9
 
 std::optional<int> ShellIconIndex(std::string_view file) {
   if (file.empty()) return std::nullopt;
-  StartComForShell();
+  StartCom();
   SHFILEINFOW info{};
   if (!SHGetFileInfoW(Widen(file).c_str(), 0, &info, sizeof info, SHGFI_SYSICONINDEX)) return std::nullopt;
   return info.iIcon;
@@ -81,16 +81,10 @@ ProgramPicture LoadProgramIcon(std::string_view file, int pixels, bool stockIcon
   return out;
 }
 
-void StartComForShell() {
-  // The panel's thread asks; OLE started on it later takes the same apartment.
-  static const bool started = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
-  (void)started;
-}
-
 UniqueIcon LoadShellIcon(std::string_view file) {
   if (file.empty()) return UniqueIcon();
   if (ProgramPicture program = LoadProgramIcon(file, 0); program.icon) return std::move(program.icon);
-  StartComForShell();
+  StartCom();
   SHFILEINFOW info{};
   if (!SHGetFileInfoW(Widen(file).c_str(), 0, &info, sizeof info, SHGFI_ICON)) return UniqueIcon();
   return UniqueIcon(info.hIcon);

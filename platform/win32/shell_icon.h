@@ -39,10 +39,6 @@ struct ProgramPicture {
 ProgramPicture LoadProgramIcon(std::string_view file, int pixels, bool stockIcon = true);
 UniqueIcon StockProgramIcon(int pixels);
 
-// COM as the shell's lookups want it on the calling thread, started once per
-// thread (the program starts OLE only after its first paint).
-void StartComForShell();
-
 // The width of an icon in pixels; 0 for none.
 int IconWidth(HICON icon);
 

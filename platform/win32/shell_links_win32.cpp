@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "platform/win32/com.h"
 #include "platform/win32/handle.h"
 #include "platform/win32/wide.h"
 
@@ -15,6 +16,7 @@ namespace {
 
 std::string LinkTarget(const std::wstring& path) {
   IShellLinkW* rawLink = nullptr;
+  StartCom();
   if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
                               reinterpret_cast<void**>(&rawLink)))) {
     return "";
@@ -48,6 +50,7 @@ std::string ShellLinks::Target(const std::string& path) {
 
 bool ShellLinks::Save(const platform::Shortcut& shortcut) {
   IShellLinkW* rawLink = nullptr;
+  StartCom();
   if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
                               reinterpret_cast<void**>(&rawLink)))) {
     return false;

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "platform/win32/com.h"
 #include "platform/win32/wide.h"
 
 namespace pelvane::win32 {
@@ -52,6 +53,7 @@ bool FileOperations::Run(const platform::FileOperationRequest& r) {
   op.pFrom = from.c_str();
   op.pTo = to.c_str();
   op.fFlags = static_cast<FILEOP_FLAGS>(r.flags);
+  StartCom();
   return SHFileOperationW(&op) == 0 && !op.fAnyOperationsAborted;
 }
 

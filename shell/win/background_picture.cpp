@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/win32/com.h"
 #include "shell/picture_header.h"
 
 namespace pelvane::win32 {
@@ -34,6 +35,7 @@ std::optional<DecodedPicture> DecodePicture(const std::wstring& file, bool stret
   if (!header || !DecodableSize(*header)) return std::nullopt;
 
   IWICImagingFactory* rawFactory = nullptr;
+  StartCom();
   if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_IWICImagingFactory,
                               reinterpret_cast<void**>(&rawFactory)))) {
     return std::nullopt;

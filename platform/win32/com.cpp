@@ -1,0 +1,15 @@
+#include "platform/win32/com.h"
+
+#include <objbase.h>
+
+namespace pelvane::win32 {
+
+void StartCom() {
+  thread_local bool started = false;
+  if (started) return;
+  // A thread that already has COM (OLE, or another apartment) keeps it.
+  const HRESULT result = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  started = SUCCEEDED(result) || result == RPC_E_CHANGED_MODE;
+}
+
+}  // namespace pelvane::win32

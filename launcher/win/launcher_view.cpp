@@ -639,9 +639,10 @@ void LauncherView::FetchPictures() {
     trace::Mark("pictures fetched");
     return;
   }
-  // Posted messages come before input: with input waiting, the rest waits
-  // for the timer instead.
-  if (HIWORD(GetQueueStatus(QS_INPUT)) != 0) {
+  // Posted messages come before input: with a key or a button waiting, the
+  // rest waits for the timer instead (the pointer's moves are not held up
+  // for long and come all the time while the pointer is over the panel).
+  if (HIWORD(GetQueueStatus(QS_KEY | QS_MOUSEBUTTON)) != 0) {
     ScheduleFetch();
   } else if (!fetchPosted_) {
     fetchPosted_ = PostMessageW(panel_, kFetchPicturesMessage, 0, 0) != FALSE;

@@ -68,12 +68,22 @@ bool Startup::Run(platform::WindowId panel, const StartupParts& parts) {
   p.tray.ApplyAtStartup();
   trace::Mark("start-up before the first paint done");
 
-  // Nothing after this shows on the panel: it waits for the first paint.
-  afterFirstPaint_ = s_.timers.StartOnce(0, [this] {
-    afterFirstPaint_ = 0;
-    RunAfterFirstPaint();
-  });
+  // Nothing after this shows on the panel: it waits for the first paint
+  // and the first page's pictures.
+  afterFirstPaint_ = s_.timers.StartOnce(0, [this] { LookAtFirstPage(); });
   return true;
+}
+
+void Startup::LookAtFirstPage() {
+  afterFirstPaint_ = 0;
+  const bool whole = !p_->launcher.FirstPageLoading();
+  if ((!whole || !firstPageWhole_) && firstPageWaitMs_ < kFirstPageLongestWaitMs) {
+    firstPageWhole_ = whole;
+    firstPageWaitMs_ += kFirstPageLookMs;
+    afterFirstPaint_ = s_.timers.StartOnce(kFirstPageLookMs, [this] { LookAtFirstPage(); });
+    return;
+  }
+  RunAfterFirstPaint();
 }
 
 Startup::~Startup() {

@@ -43,6 +43,8 @@ class LauncherStartup {
   virtual void RefillGroupList() = 0;
   // The group buttons from the stored group names.
   virtual void RefreshGroupButtons() = 0;
+  // Whether pictures of the page shown are still to come.
+  virtual bool FirstPageLoading() const = 0;
 };
 
 class HotkeyStartup {
@@ -111,6 +113,13 @@ inline constexpr int kMinuteClockDelayMs = 200;
 // The launcher's group buttons are filled this long after the instance
 // check, once the panel's window has loaded.
 inline constexpr int kGroupButtonsDelayMs = 50;
+// The steps after the first paint wait until the first page has been found
+// whole at two looks this far apart, so the program has waited for input
+// once with the page's pictures painted (Wine puts a window's paint on the
+// screen when its thread waits), or at most the longest wait in all (a
+// hidden panel fetches no pictures).
+inline constexpr int kFirstPageLookMs = 10;
+inline constexpr int kFirstPageLongestWaitMs = 500;
 
 class Startup final : public ProgramExit, public InstanceMarker {
  public:
@@ -140,6 +149,8 @@ class Startup final : public ProgramExit, public InstanceMarker {
  private:
   bool AnotherInstanceRuns(platform::WindowId panel);
   void RunAfterFirstPaint();
+  // Looks whether the first page is whole; runs the steps or looks again.
+  void LookAtFirstPage();
   void StampSettingsSize();
   // The settings file's size once (`TIME`) and the time of this exit (`LT`).
   void StampExit();
@@ -149,6 +160,8 @@ class Startup final : public ProgramExit, public InstanceMarker {
   bool firstRun_ = false;
   std::unique_ptr<platform::HeldFile> marker_;
   platform::Timers::Id groupButtonsDelay_ = 0, afterFirstPaint_ = 0, minuteClockDelay_ = 0;
+  int firstPageWaitMs_ = 0;
+  bool firstPageWhole_ = false;
 };
 
 }  // namespace pelvane

@@ -78,6 +78,7 @@ class LauncherPanel final : public LauncherStartup {
   void ApplyPanelSettings() override { navigation_.ApplyPanelSettings(); }
   void RefillGroupList() override { navigation_.RefillGroupList(); }
   void RefreshGroupButtons() override { navigation_.RefreshGroupButtons(); }
+  bool FirstPageLoading() const override { return view_.PicturesWaiting(); }
 
   // The parts, for the panel's view and its drop target.
   PanelNavigation& Navigation() { return navigation_; }

@@ -20,6 +20,8 @@ class PanelView {
   virtual ~PanelView() = default;
 
   virtual void SetGroupButton(int k, std::string_view caption, bool visible) = 0;
+  // Whether cells shown still wait for their pictures.
+  virtual bool PicturesWaiting() const = 0;
   virtual void ShowPageTab(int k, bool visible) = 0;
   virtual void SetPageTabBorder(int k, bool border) = 0;
   virtual void SetPathLineBorder(bool border) = 0;

@@ -60,7 +60,7 @@ class LauncherView final : public launcher::PanelView, public MessageFilter {
   // The picture cell `c` draws, none while it waits for it; whether any
   // cell still waits.
   HICON CellIcon(int c) const;
-  bool PicturesWaiting() const { return wanted_.AnyWaiting(); }
+  bool PicturesWaiting() const override { return wanted_.AnyWaiting(); }
 
   // PanelView.
   void SetGroupButton(int k, std::string_view caption, bool visible) override;

@@ -32,6 +32,7 @@ class FakePanelView : public launcher::PanelView, private LogWriter {
 
   explicit FakePanelView(EventLog* log = nullptr) : LogWriter(log) {}
 
+  bool PicturesWaiting() const override { return false; }
   void SetGroupButton(int k, std::string_view caption, bool visible) override {
     buttons.at(k - 1) = {std::string(caption), visible};
   }

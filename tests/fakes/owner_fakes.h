@@ -124,6 +124,8 @@ class FakeLauncherStartup : public pelvane::LauncherStartup, private LogWriter {
   void ApplyPanelSettings() override { Log("panel settings"); }
   void RefillGroupList() override { Log("group list"); }
   void RefreshGroupButtons() override { Log("group buttons"); }
+  bool FirstPageLoading() const override { return loading; }
+  bool loading = false;
 };
 
 class FakeHotkeyStartup : public pelvane::HotkeyStartup, private LogWriter {

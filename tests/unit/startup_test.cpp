@@ -79,7 +79,7 @@ class StartupTest : public testing::Test {
   // Start-up whole: the steps before the first paint, then the rest.
   bool Start(Startup& s) {
     const bool started = s.Run(kPanel, parts);
-    timers.Advance(kMinuteClockDelayMs);
+    timers.Advance(kFirstPageLookMs + kMinuteClockDelayMs);
     return started;
   }
   bool StartNew() {
@@ -103,6 +103,8 @@ TEST_F(StartupTest, RunsWhatShowsBeforeTheFirstPaintAndTheRestAfterInOrder) {
 
   log.clear();
   timers.Advance(1);  // the panel has been shown and painted; the loop runs
+  EXPECT_TRUE(log.empty());  // the first page found whole once: one look more
+  timers.Advance(kFirstPageLookMs);
   EXPECT_EQ(log, (EventLog{"create task windows", "load editor", "drop receiver", "hotkey registration",
                            "start-delay counter", "task table", "maximizer at start-up", "pointer step 10",
                            "automatic backups"}));
@@ -111,18 +113,46 @@ TEST_F(StartupTest, RunsWhatShowsBeforeTheFirstPaintAndTheRestAfterInOrder) {
   // The group buttons fill 50 ms after the start, the minute clock 200 ms
   // after the steps that waited for the first paint.
   log.clear();
-  timers.Advance(kGroupButtonsDelayMs - 2);
+  timers.Advance(kGroupButtonsDelayMs - 2 - kFirstPageLookMs);
   EXPECT_TRUE(log.empty());
   timers.Advance(1);
   EXPECT_EQ(log, EventLog{"group buttons"});
   log.clear();
-  timers.Advance(kMinuteClockDelayMs - kGroupButtonsDelayMs);
+  timers.Advance(kMinuteClockDelayMs - kGroupButtonsDelayMs + kFirstPageLookMs);
   EXPECT_TRUE(log.empty());
   timers.Advance(1);
   EXPECT_EQ(log, EventLog{"minute clock"});
   // The wait is a timer: nothing blocks.
   EXPECT_EQ(process.slept, 0);
   EXPECT_EQ(process.exits, 0);
+}
+
+// The steps after the first paint wait while the first page's pictures
+// come in, and one look more once it is whole, so the program has waited
+// for input once with them painted; a panel that never fetches them (it is
+// hidden) holds the steps back for the longest wait only.
+TEST_F(StartupTest, TheStepsAfterThePaintWaitForTheFirstPagesPictures) {
+  const auto ran = [&] { return std::find(log.begin(), log.end(), "load editor") != log.end(); };
+  // The pictures come in within 30 ms.
+  launcher.loading = true;
+  ASSERT_TRUE(startup.Run(kPanel, parts));
+  timers.Advance(30);
+  EXPECT_FALSE(ran());
+  launcher.loading = false;
+  timers.Advance(kFirstPageLookMs);
+  EXPECT_FALSE(ran());  // found whole once
+  timers.Advance(kFirstPageLookMs);
+  EXPECT_TRUE(ran());
+
+  // A hidden panel: its pictures never come.
+  log.clear();
+  Startup hidden = NewStartup();
+  launcher.loading = true;
+  ASSERT_TRUE(hidden.Run(kPanel, parts));
+  timers.Advance(kFirstPageLongestWaitMs - kFirstPageLookMs);
+  EXPECT_FALSE(ran());
+  timers.Advance(2 * kFirstPageLookMs);
+  EXPECT_TRUE(ran());
 }
 
 // Start-up with the real hotkey dispatcher and scheduler on one clock: the

@@ -1,18 +1,14 @@
 #include "launcher/win/drop_target.h"
 
-#include <ole2.h>
-
+#include "platform/win32/com.h"
 #include "platform/win32/drop_data.h"
 
 namespace pelvane::win32 {
 
 void DropTarget::Start() {
-  // OLE for the panel's thread, which every window taking drops and the
-  // shell's calls share: the panel is the first to take drops, and started
-  // after the first paint, the libraries are not loaded before it.
-  if (!oleStarted_) oleStarted_ = SUCCEEDED(OleInitialize(nullptr));
   Stop();
   panel_ = view_.Panel();
+  StartOle();
   if (panel_) RegisterDragDrop(panel_, this);
 }
 

@@ -39,7 +39,6 @@ class DropTarget final : public StaticDropTarget, public launcher::DropReceiver 
   LauncherView& view_;
   launcher::LauncherPanel& logic_;
   HWND panel_ = nullptr;
-  bool oleStarted_ = false;
   bool acceptable_ = false;
 };
 

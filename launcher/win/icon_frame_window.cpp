@@ -1,5 +1,6 @@
 #include "launcher/win/icon_frame_window.h"
 
+#include "platform/win32/com.h"
 #include "platform/win32/shell_icon.h"
 #include "platform/win32/wide.h"
 
@@ -39,6 +40,7 @@ void IconFrameWindow::Build() {
   caption_ = Add(L"EDIT", "", WS_VISIBLE | WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL | ES_CENTER, 1080, 1230, 2775, 380,
                  kIconCaptionId, boxFont_.get());
   drop_.SetBox(caption_);
+  StartOle();
   RegisterDragDrop(caption_, &drop_);
   icon_ = Add(L"STATIC", "", WS_VISIBLE | SS_ICON | SS_CENTERIMAGE | SS_NOTIFY, 3960, 1200, 495, 495, kIconBoxId);
   webMark_ = Add(L"BUTTON", "网址标记", WS_TABSTOP | BS_CHECKBOX, 360, 1680, 1260, 270, kWebMarkBoxId);

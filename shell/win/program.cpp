@@ -1,6 +1,5 @@
 #include "shell/win/program.h"
 
-
 #include "core/trace.h"
 
 namespace pelvane::win32 {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/monitors.h"
+#include "platform/win32/com.h"
 #include "platform/win32/drop_data.h"
 #include "platform/win32/shell_icon.h"
 #include "platform/win32/wide.h"
@@ -61,6 +62,7 @@ bool TaskEditorWindow::Create() {
                (GetSystemMetrics(SM_CYSCREEN) - height) / 2, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
   dialogs_.SetOwner(hwnd_);
   MakeControls();
+  StartOle();
   RegisterDragDrop(hwnd_, static_cast<IDropTarget*>(this));
   ready_ = true;
   return true;

@@ -9,7 +9,8 @@
 // set and loaded modules one second after start (or once painted, if later).
 // Two settings files: the full one of a heavy user and an almost empty one.
 // With "trace", the traced build of the program is also run with the full
-// file and the time and memory at each of its marks are printed.
+// file and the time and memory at each of its marks are printed, with
+// when the benchmark saw its icons on the screen and its input-idle.
 //
 // Every start waits until the previous program has gone and Wine is idle:
 // its handle signalled, its process out of the system's list, and the
@@ -263,11 +264,14 @@ DWORD previousProgram = 0;
 // program it watches.
 constexpr int kPollMs = 4;
 
-bool Measure(ScreenReader& screen, const std::wstring& exe, const wchar_t* className, bool icons, Sample& out) {
+// `started`, if given, gets the moment just before the start.
+bool Measure(ScreenReader& screen, const std::wstring& exe, const wchar_t* className, bool icons, Sample& out,
+             LONGLONG* started = nullptr) {
   WaitForQuiet(previousProgram, out);
   PROCESS_INFORMATION pi{};
   LONGLONG start = 0;
   if (!Launch(exe, pi, start)) return false;
+  if (started) *started = start;
   auto since = [start](LONGLONG t) { return Seconds(t - start) * 1e3; };
   IdleWait idle{pi.hProcess};
   HANDLE idleThread = CreateThread(nullptr, 0, &WaitIdle, &idle, 0, nullptr);
@@ -491,27 +495,43 @@ std::map<std::string, TraceLine> ReadTrace(const std::wstring& path, LONGLONG st
 }
 
 bool RunTrace(const std::wstring& folder, const std::wstring& base, const std::string& settings, int runs) {
+  CreateDirectoryW(folder.c_str(), nullptr);
   const std::wstring exe = folder + L"\\pelvane_traced.exe";
   if (!CopyFileW((base + L"\\pelvane_traced.exe").c_str(), exe.c_str(), FALSE)) return false;
   std::map<std::string, std::vector<TraceLine>> steps;
   std::vector<std::string> order;
+  const std::string kSeenPainted = "icons of cells 1 and 32 on the screen", kSeenIdle = "input-idle";
+  std::map<std::string, std::vector<double>> outside;
+  ScreenReader screen;
   for (int r = 0; r < runs; ++r) {
     if (!WriteBytes(folder + L"\\TOLV.INI", settings)) return false;
     DeleteFileW((folder + L"\\trace.txt").c_str());
-    Sample quiet;
-    WaitForQuiet(previousProgram, quiet);
-    PROCESS_INFORMATION pi{};
+    Sample seen;
     LONGLONG start = 0;
-    if (!Launch(exe, pi, start)) return false;
-    WaitForInputIdle(pi.hProcess, kTimeoutMs);
-    Sleep(kSampleAfterMs);
-    previousProgram = End(pi);
+    if (!Measure(screen, exe, L"PelvanePanel", true, seen, &start)) return false;
     for (const auto& [key, line] : ReadTrace(folder + L"\\trace.txt", start, order)) steps[key].push_back(line);
+    outside[kSeenPainted].push_back(seen.paintedMs);
+    outside[kSeenIdle].push_back(seen.inputIdleMs);
+  }
+  // The benchmark's own view goes among the marks by its median time.
+  for (const auto& [key, at] : outside) {
+    const double when = Median(at);
+    auto place = std::find_if(order.begin(), order.end(), [&](const std::string& k) {
+      std::vector<double> v;
+      for (const TraceLine& l : steps[k]) v.push_back(l.ms);
+      return Median(v) > when;
+    });
+    order.insert(place, key);
   }
   std::printf("trace of the traced build, full settings file (medians of %d runs; a step is the time and\n", runs);
-  std::printf("  memory from the mark before to this one, in the same run)\n");
+  std::printf("  memory from the mark before to this one, in the same run; lines in brackets are what the\n");
+  std::printf("  benchmark saw from outside in the same runs)\n");
   std::printf("  %9s %9s %12s %10s  %s\n", "at ms", "step ms", "commit KiB", "step KiB", "mark");
   for (const std::string& key : order) {
+    if (outside.count(key)) {
+      std::printf("  %9.1f %9s %12s %10s  [%s]\n", Median(outside[key]), "", "", "", key.c_str());
+      continue;
+    }
     std::vector<double> at, step, kb, stepKb;
     for (const TraceLine& l : steps[key]) {
       at.push_back(l.ms);

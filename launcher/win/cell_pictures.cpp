@@ -13,6 +13,14 @@ void CellPictures::Sweep() {
   std::erase_if(bySource_, [](const auto& entry) { return entry.second.expired(); });
   std::erase_if(byShellIndex_, [](const auto& entry) { return entry.second.expired(); });
   std::erase_if(stockProgram_, [](const auto& entry) { return entry.second.expired(); });
+  std::erase_if(widths_, [](const auto& entry) { return entry.second.picture.expired(); });
+}
+
+int CellPictures::Width(const Picture& picture) {
+  if (!picture) return 0;
+  Sized& sized = widths_[picture.get()];
+  if (sized.picture.lock() != picture) sized = Sized{picture, IconWidth(picture.get())};
+  return sized.width;
 }
 
 CellPictures::Picture CellPictures::Known(std::string_view source, int pixels) const {
@@ -24,13 +32,18 @@ std::optional<CellPictures::Picture> CellPictures::ProgramFor(std::string_view s
   // The system's picture is read once, for the first program without one.
   ProgramPicture program = LoadProgramIcon(source, pixels, false);
   if (program.kind == ProgramPicture::Kind::None) return std::nullopt;
-  if (program.kind == ProgramPicture::Kind::Own) return Picture(program.icon.release(), IconDestroyer{});
+  if (program.kind == ProgramPicture::Kind::Own) {
+    Picture picture(program.icon.release(), IconDestroyer{});
+    widths_[picture.get()] = Sized{picture, program.width};
+    return picture;
+  }
   std::weak_ptr<std::remove_pointer_t<HICON>>& shared = stockProgram_[pixels];
   if (Picture picture = shared.lock()) return picture;
   UniqueIcon stock = StockProgramIcon(pixels);
   if (!stock) return Picture();
   Picture picture(stock.release(), IconDestroyer{});
   shared = picture;
+  widths_[picture.get()] = Sized{picture, program.width};
   return picture;
 }
 

@@ -28,6 +28,9 @@ class CellPictures {
   // The picture of `source` when a cell shows it already, without asking
   // the shell; none otherwise.
   Picture Known(std::string_view source, int pixels = 0) const;
+  // The width in pixels of a picture this gave out, read from the icon once
+  // for each picture (a program's is known from its making).
+  int Width(const Picture& picture);
 
  private:
   // Forgets the pictures no cell shows any more.
@@ -43,6 +46,13 @@ class CellPictures {
   std::map<std::pair<std::string, int>, std::weak_ptr<std::remove_pointer_t<HICON>>> bySource_;
   std::map<std::pair<int, int>, std::weak_ptr<std::remove_pointer_t<HICON>>> byShellIndex_;
   std::map<int, std::weak_ptr<std::remove_pointer_t<HICON>>> stockProgram_;
+  // By handle, with the picture it belongs to (a handle may come again for
+  // a new picture once the old one is gone).
+  struct Sized {
+    std::weak_ptr<std::remove_pointer_t<HICON>> picture;
+    int width = 0;
+  };
+  std::map<HICON, Sized> widths_;
 };
 
 }  // namespace pelvane::win32

@@ -570,7 +570,7 @@ void LauncherView::SetPathLineBorder(bool border) {
 }
 
 void LauncherView::ShowIcon(Cell& cell, CellPictures::Picture icon) {
-  cell.iconWidth = icon ? IconWidth(icon.get()) : 0;
+  cell.iconWidth = pictures_.Width(icon);
   cell.icon = std::move(icon);
 }
 

@@ -111,7 +111,7 @@ class LauncherView final : public launcher::PanelView, public MessageFilter {
     bool pressed = false;
   };
 
-  static void ShowIcon(Cell& cell, CellPictures::Picture icon);
+  void ShowIcon(Cell& cell, CellPictures::Picture icon);
   RECT ToPixels(const launcher::TwipRect& r) const;
   POINT ToPixels(int xTwips, int yTwips) const;
   SIZE ClientTwips() const;

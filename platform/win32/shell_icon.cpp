@@ -3,12 +3,16 @@
 #include <commctrl.h>
 #include <shellapi.h>
 #include <shlobj.h>
+#include <algorithm>
+#include <cstring>
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <vector>
 // After commctrl.h, which it needs.
 #include <commoncontrols.h>
 
+#include "platform/program_resources.h"
 #include "platform/win32/com.h"
 #include "platform/win32/wide.h"
 
@@ -32,8 +36,76 @@ bool IsProgram(std::string_view file) {
   return tail[0] == '.' && (tail[1] | 0x20) == 'e' && (tail[2] | 0x20) == 'x' && (tail[3] | 0x20) == 'e';
 }
 
-// 0: the file has no icon; -1: it cannot be read.
+// Reads a file through one block of 4 KB kept in memory: a program's headers
+// and the top of its resources are many small reads close together.
+class BlockReader {
+ public:
+  explicit BlockReader(HANDLE file) : file_(file) {}
+
+  size_t operator()(uint64_t offset, void* out, size_t size) {
+    const uint64_t start = offset & ~uint64_t{kBlock - 1};
+    if (offset + size > start + kBlock) return ReadAt(offset, out, size);
+    if (start != blockAt_) {
+      block_.resize(kBlock);
+      block_.resize(ReadAt(start, block_.data(), kBlock));
+      blockAt_ = start;
+    }
+    const size_t into = static_cast<size_t>(offset - start);
+    if (into >= block_.size()) return 0;
+    const size_t n = std::min(size, block_.size() - into);
+    std::memcpy(out, block_.data() + into, n);
+    return n;
+  }
+
+ private:
+  static constexpr size_t kBlock = 4096;
+
+  size_t ReadAt(uint64_t offset, void* out, size_t size) const {
+    if (size > 0xFFFFFFFFu) return 0;
+    OVERLAPPED at{};
+    at.Offset = static_cast<DWORD>(offset);
+    at.OffsetHigh = static_cast<DWORD>(offset >> 32);
+    DWORD got = 0;
+    return ReadFile(file_, out, static_cast<DWORD>(size), &got, &at) ? got : 0;
+  }
+
+  HANDLE file_;
+  std::vector<unsigned char> block_;
+  uint64_t blockAt_ = ~uint64_t{0};
+};
+
+// The icon at `index` of a program file (a resource number when negative),
+// read from the file's bytes: quicker than the system's reading, which maps
+// the whole file. 1 with the icon, 0 when the file has no icons; nullopt
+// when this cannot say (the system is asked then). The picture is picked
+// and the icon made as the system does, at `pixels`.
+std::optional<int> ReadIconAt(const std::wstring& file, int index, int pixels, HICON& icon) {
+  icon = nullptr;
+  UniqueHandle handle(CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!handle) return std::nullopt;
+  const auto resources = platform::ProgramResources::Open(BlockReader(handle.get()));
+  if (!resources) return std::nullopt;
+  if (!resources->Has(platform::kIconGroupResource)) return index == 0 ? std::optional<int>(0) : std::nullopt;
+  if (index < -0xFFFF) return std::nullopt;
+  const auto group = index >= 0 ? resources->At(platform::kIconGroupResource, static_cast<size_t>(index))
+                                : resources->Numbered(platform::kIconGroupResource, static_cast<uint16_t>(-index));
+  if (!group || !platform::IsIconGroup(*group)) return std::nullopt;
+  auto* groupBytes = reinterpret_cast<BYTE*>(const_cast<char*>(group->data()));
+  const int id = LookupIconIdFromDirectoryEx(groupBytes, TRUE, pixels, pixels, LR_DEFAULTCOLOR);
+  if (id <= 0 || id > 0xFFFF) return std::nullopt;
+  auto picture = resources->Numbered(platform::kIconResource, static_cast<uint16_t>(id));
+  if (!picture) return std::nullopt;
+  icon = CreateIconFromResourceEx(reinterpret_cast<BYTE*>(picture->data()), static_cast<DWORD>(picture->size()), TRUE,
+                                  0x00030000, pixels, pixels, LR_DEFAULTCOLOR);
+  if (!icon) return std::nullopt;
+  return 1;
+}
+
+// The icon at `index` (as above) at `pixels` square: 1 with it, 0 when the
+// file has none there, -1 when it cannot be read.
 int ExtractAt(const std::wstring& file, int index, int pixels, HICON& icon) {
+  if (const std::optional<int> read = ReadIconAt(file, index, pixels, icon)) return *read;
   UINT id = 0;
   icon = nullptr;
   const UINT got = PrivateExtractIconsW(file.c_str(), index, pixels, pixels, &icon, &id, 1, LR_DEFAULTCOLOR);
@@ -69,6 +141,7 @@ ProgramPicture LoadProgramIcon(std::string_view file, int pixels, bool stockIcon
   HICON icon = nullptr;
   const int got = ExtractAt(Widen(file), 0, size, icon);
   if (got < 0) return out;
+  out.width = size;
   if (got > 0) {
     out.kind = ProgramPicture::Kind::Own;
     out.icon = UniqueIcon(icon);

@@ -35,6 +35,7 @@ struct ProgramPicture {
   enum class Kind { None, Own, Stock };
   Kind kind = Kind::None;
   UniqueIcon icon;
+  int width = 0;  // the icon's, which is made at this size (also without one)
 };
 ProgramPicture LoadProgramIcon(std::string_view file, int pixels, bool stockIcon = true);
 UniqueIcon StockProgramIcon(int pixels);

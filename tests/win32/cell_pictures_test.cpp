@@ -112,6 +112,7 @@ TEST(CellPictures, AreTheShellsPicturesOneHandlePerPicture) {
     const CellPictures::Picture picture = pictures.For(path);
     ASSERT_TRUE(picture) << path;
     EXPECT_EQ(pictures.For(path), picture) << path;  // the same source, the same handle
+    EXPECT_EQ(pictures.Width(picture), IconWidth(picture.get())) << path;
     HICON first = nullptr;
     if (ExtractIconExW(program.c_str(), 0, &first, nullptr, 1) == 1 && first) {
       const UniqueIcon held(first);
@@ -135,6 +136,7 @@ TEST(CellPictures, AreTheShellsPicturesOneHandlePerPicture) {
   const CellPictures::Picture at48 = pictures.For(program, 48);
   ASSERT_TRUE(at48);
   EXPECT_GE(IconWidth(at48.get()), 48);
+  EXPECT_EQ(pictures.Width(at48), IconWidth(at48.get()));
   EXPECT_EQ(IconWidth(at48.get()), IconWidth(LoadShellIcon(program, 48).get()));
   EXPECT_NE(at48, pictures.For(program));
   EXPECT_EQ(pictures.For(program, 48), at48);
@@ -149,6 +151,7 @@ TEST(CellPictures, AreTheShellsPicturesOneHandlePerPicture) {
     const UniqueIcon shell = LoadShellIcon(path);
     ASSERT_TRUE(pictures.For(path) && shell) << path;
     EXPECT_TRUE(SamePicture(pictures.For(path).get(), shell.get())) << path;
+    EXPECT_EQ(pictures.Width(pictures.For(path)), IconWidth(shell.get())) << path;
   }
   // Documents of one type and folders look alike: one handle each.
   EXPECT_EQ(pictures.For(Narrow(folder / L"a.txt")), pictures.For(Narrow(folder / L"b.txt")));

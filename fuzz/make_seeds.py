@@ -8,6 +8,7 @@ mark. Several Chinese characters below have a second byte that is "[",
 would take for syntax or fold as a letter.
 """
 import os
+import struct
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -64,6 +65,70 @@ def write(target, name, data):
         f.write(data if isinstance(data, bytes) else gbk(data))
 
 
+def program_file(resources, wide=True):
+    """A program file of one section holding `resources`: (type, id or name,
+    [data of each language]); the named ones are listed first, as a linker
+    lays them out."""
+    base, at_file = 0x3000, 0x400
+    types = sorted({t for t, _, _ in resources})
+    out = bytearray()
+    tail = bytearray()  # names, data entries and data, after the directories
+
+    def key(r):
+        return (0, r[1], 0) if isinstance(r[1], str) else (1, "", r[1])
+
+    by_type = [sorted([r for r in resources if r[0] == t], key=key) for t in types]
+    size = 16 + 8 * len(types) + sum(16 + 8 * len(n) + sum(16 + 8 * len(r[2]) for r in n) for n in by_type)
+    out = bytearray(size)
+    struct.pack_into("<HH", out, 12, 0, len(types))
+    nxt = 16 + 8 * len(types)
+    for t, (typ, names) in enumerate(zip(types, by_type)):
+        type_at = nxt
+        struct.pack_into("<II", out, 16 + 8 * t, typ, 0x80000000 | type_at)
+        named = sum(1 for r in names if isinstance(r[1], str))
+        struct.pack_into("<HH", out, type_at + 12, named, len(names) - named)
+        nxt = type_at + 16 + 8 * len(names)
+        for n, (_, name, langs) in enumerate(names):
+            name_at = nxt
+            nxt = name_at + 16 + 8 * len(langs)
+            if isinstance(name, str):
+                text = size + len(tail)
+                tail += struct.pack("<H", len(name)) + name.encode("utf-16-le")
+                ident = 0x80000000 | text
+            else:
+                ident = name
+            struct.pack_into("<II", out, type_at + 16 + 8 * n, ident, 0x80000000 | name_at)
+            struct.pack_into("<HH", out, name_at + 12, 0, len(langs))
+            for k, data in enumerate(langs):
+                entry = size + len(tail)
+                struct.pack_into("<II", out, name_at + 16 + 8 * k, 0x804 + k, entry)
+                tail += struct.pack("<IIII", base + entry + 16, len(data), 0, 0) + data
+    section = bytes(out + tail) if resources else bytes(16)
+    optional = 240 if wide else 224
+    pe = 0x80
+    head = bytearray(at_file)
+    head[0:2] = b"MZ"
+    struct.pack_into("<I", head, 0x3C, pe)
+    struct.pack_into("<IHHIIIHH", head, pe, 0x4550, 0x8664 if wide else 0x14C, 1, 0, 0, 0, optional, 0)
+    o = pe + 24
+    dirs = o + (112 if wide else 96)
+    struct.pack_into("<H", head, o, 0x20B if wide else 0x10B)
+    struct.pack_into("<I", head, dirs - 4, 16)
+    if resources:
+        struct.pack_into("<II", head, dirs + 16, base, len(section))
+    s = o + optional
+    struct.pack_into("<8sIIII", head, s, b".rsrc", len(section), base, len(section), at_file)
+    return bytes(head) + section
+
+
+def icon_group(ids):
+    """An icon group listing pictures of 16, 32 and 48 pixels by their numbers."""
+    out = struct.pack("<HHH", 0, 1, len(ids))
+    for side, ident in zip((16, 32, 48, 256), ids):
+        out += struct.pack("<BBBBHHIH", side % 256, side % 256, 0, 0, 1, 32, 40 + side * side * 4, ident)
+    return out
+
+
 def main():
     write("ini_document", "tolv.ini", TOLV)
     write("ini_document", "hot-jh.ini", HOT + JH)
@@ -102,6 +167,12 @@ def main():
           + bytes(range(8)))
     write("icon_search", "mixed", fields("qqyy", "QQ音乐", "", "ＱＱ音乐", "x", "", "C:\\乗\\擺渡.exe") + b"\x01\x02")
     write("icon_search", "repeats", fields("zh" * 40, "重" * 120, "", "啊" * 200, "") + b"\xff" * 4)
+    pictures = [(3, k, [b"\x28" + bytes(range(k, k + 39))]) for k in (1, 2, 3)]
+    write("program_resources", "icons.exe", program_file(
+        [(14, "MAIN", [icon_group([1, 2, 3])]), (14, 7, [icon_group([2])]), (6, 1, [b"strings"])] + pictures))
+    write("program_resources", "icons32.exe", program_file([(14, 1, [icon_group([1])])] + pictures[:1], wide=False))
+    write("program_resources", "languages.exe", program_file([(14, 1, [icon_group([1]), icon_group([2])])] + pictures))
+    write("program_resources", "bare.exe", program_file([]))
     write("icon_search", "letters", fields("rd 20", "Word 2019", "", "lv", "绿", "") + b"\x03")
 
 

@@ -74,11 +74,20 @@ class BlockReader {
   uint64_t blockAt_ = ~uint64_t{0};
 };
 
-// The icon at `index` of a program file (a resource number when negative),
-// read from the file's bytes: quicker than the system's reading, which maps
-// the whole file. 1 with the icon, 0 when the file has no icons; nullopt
-// when this cannot say (the system is asked then). The picture is picked
-// and the icon made as the system does, at `pixels`.
+// The icon at `index` (as above) at `pixels` square: 1 with it, 0 when the
+// file has none there, -1 when it cannot be read.
+int ExtractAt(const std::wstring& file, int index, int pixels, HICON& icon) {
+  if (const std::optional<int> read = ReadIconAt(file, index, pixels, icon)) return *read;
+  UINT id = 0;
+  icon = nullptr;
+  const UINT got = PrivateExtractIconsW(file.c_str(), index, pixels, pixels, &icon, &id, 1, LR_DEFAULTCOLOR);
+  if (got == 0xFFFFFFFF) return -1;
+  if (got == 0 || !icon) return 0;
+  return 1;
+}
+
+}  // namespace
+
 std::optional<int> ReadIconAt(const std::wstring& file, int index, int pixels, HICON& icon) {
   icon = nullptr;
   UniqueHandle handle(CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
@@ -101,20 +110,6 @@ std::optional<int> ReadIconAt(const std::wstring& file, int index, int pixels, H
   if (!icon) return std::nullopt;
   return 1;
 }
-
-// The icon at `index` (as above) at `pixels` square: 1 with it, 0 when the
-// file has none there, -1 when it cannot be read.
-int ExtractAt(const std::wstring& file, int index, int pixels, HICON& icon) {
-  if (const std::optional<int> read = ReadIconAt(file, index, pixels, icon)) return *read;
-  UINT id = 0;
-  icon = nullptr;
-  const UINT got = PrivateExtractIconsW(file.c_str(), index, pixels, pixels, &icon, &id, 1, LR_DEFAULTCOLOR);
-  if (got == 0xFFFFFFFF) return -1;
-  if (got == 0 || !icon) return 0;
-  return 1;
-}
-
-}  // namespace
 
 int ShellIconSize(int pixels) {
   const int small = GetSystemMetrics(SM_CXSMICON), large = GetSystemMetrics(SM_CXICON);

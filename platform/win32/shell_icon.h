@@ -1,6 +1,8 @@
 // The shell's icon of a file, folder or document type, owned by the caller.
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/win32/handle.h"
@@ -39,6 +41,12 @@ struct ProgramPicture {
 };
 ProgramPicture LoadProgramIcon(std::string_view file, int pixels, bool stockIcon = true);
 UniqueIcon StockProgramIcon(int pixels);
+
+// The icon at `index` of a program file (a resource number when negative) at
+// `pixels` square, read from the file's bytes without the system mapping the
+// file: 1 with the icon, 0 when the file has no icons; nullopt when this
+// cannot say, and the system is to be asked.
+std::optional<int> ReadIconAt(const std::wstring& file, int index, int pixels, HICON& icon);
 
 // The width of an icon in pixels; 0 for none.
 int IconWidth(HICON icon);

@@ -160,5 +160,49 @@ TEST(CellPictures, AreTheShellsPicturesOneHandlePerPicture) {
   EXPECT_FALSE(pictures.For(""));
 }
 
+// A program's icon read from its bytes is the system's own reading of it, at
+// every size the panel draws; the reader decides for every program here,
+// and the system's picture of a program is read the same way.
+TEST(ShellIcon, ProgramsIconsReadFromTheFileAreTheSystemsPictures) {
+  std::vector<std::wstring> programs = SystemPrograms();
+  SHSTOCKICONINFO stock{};
+  stock.cbSize = sizeof stock;
+  ASSERT_EQ(SHGetStockIconInfo(SIID_APPLICATION, SHGSI_ICONLOCATION, &stock), S_OK);
+  int own = 0;
+  for (const int size : {16, 32, 48}) {
+    for (const std::wstring& program : programs) {
+      HICON read = nullptr;
+      const std::optional<int> decided = ReadIconAt(program, 0, size, read);
+      const UniqueIcon held(read);
+      ASSERT_TRUE(decided) << Narrow(program);
+      HICON system = nullptr;
+      UINT id = 0;
+      const UINT got = PrivateExtractIconsW(program.c_str(), 0, size, size, &system, &id, 1, LR_DEFAULTCOLOR);
+      const UniqueIcon heldSystem(system);
+      EXPECT_EQ(*decided, got == 1 && system ? 1 : 0) << Narrow(program);
+      if (*decided == 1 && system) {
+        EXPECT_TRUE(SamePicture(read, system)) << Narrow(program) << " at " << size;
+        EXPECT_EQ(IconWidth(read), size);
+        ++own;
+      }
+    }
+    HICON read = nullptr, system = nullptr;
+    UINT id = 0;
+    ASSERT_EQ(ReadIconAt(stock.szPath, stock.iIcon, size, read), 1);
+    const UniqueIcon held(read);
+    ASSERT_EQ(PrivateExtractIconsW(stock.szPath, stock.iIcon, size, size, &system, &id, 1, LR_DEFAULTCOLOR), 1u);
+    const UniqueIcon heldSystem(system);
+    EXPECT_TRUE(SamePicture(read, system)) << size;
+  }
+  EXPECT_GT(own, 0);
+  // Not a program file: the system is asked.
+  TempFolder folder(L"pelvane-program-file");
+  ASSERT_TRUE(WriteBytes(folder / L"假程序.exe", "MZ, and nothing of a program"));
+  HICON none = nullptr;
+  EXPECT_FALSE(ReadIconAt(folder / L"假程序.exe", 0, 32, none));
+  EXPECT_FALSE(ReadIconAt(folder / L"missing.exe", 0, 32, none));
+  EXPECT_EQ(none, nullptr);
+}
+
 }  // namespace
 }  // namespace pelvane::win32

@@ -66,11 +66,25 @@ void LauncherView::Attach(HWND panel, launcher::LauncherPanel* logic) {
   logic_ = logic;
   logic_->SetOwner(reinterpret_cast<platform::WindowId>(panel));
   dpi_ = WindowDpi(panel);
+  MakeFonts();
+  cursor_ = LoadCursorW(nullptr, IDC_ARROW);
+  Layout();
+}
+
+// The group list is made when it first shows (more groups than buttons):
+// the common controls it loads cost a start without it some 25 ms and
+// 1.5 MB. Until then its entries and choice are kept here.
+void LauncherView::MakeGroupList() {
+  if (list_ || !panel_) return;
   list_ =
       CreateWindowExW(0, L"COMBOBOX", L"", WS_CHILD | WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWNLIST, 0, 0, 10, 10, panel_,
                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(kGroupListId)), GetModuleHandleW(nullptr), nullptr);
-  MakeFonts();
-  cursor_ = LoadCursorW(nullptr, IDC_ARROW);
+  if (!list_) return;
+  SendMessageW(list_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
+  for (const std::wstring& entry : listEntries_) {
+    SendMessageW(list_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry.c_str()));
+  }
+  if (listChoice_ >= 0) SendMessageW(list_, CB_SETCURSEL, static_cast<WPARAM>(listChoice_), 0);
   Layout();
 }
 
@@ -119,11 +133,12 @@ SIZE LauncherView::ClientTwips() const {
 }
 
 void LauncherView::Layout() {
-  if (!list_) return;
-  const SIZE client = ClientTwips();
-  const RECT r = ToPixels(launcher::GroupListRect(client.cx, client.cy));
-  // The drop-down part opens upwards or downwards as the screen allows.
-  MoveWindow(list_, r.left, r.top, r.right - r.left, TwipsToPixels(3000, dpi_), TRUE);
+  if (list_) {
+    const SIZE client = ClientTwips();
+    const RECT r = ToPixels(launcher::GroupListRect(client.cx, client.cy));
+    // The drop-down part opens upwards or downwards as the screen allows.
+    MoveWindow(list_, r.left, r.top, r.right - r.left, TwipsToPixels(3000, dpi_), TRUE);
+  }
   Redraw();
 }
 
@@ -243,6 +258,7 @@ bool LauncherView::Filter(HWND, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result)
       if (reinterpret_cast<HWND>(lp) == list_ && list_ && HIWORD(wp) == CBN_SELCHANGE) {
         const LRESULT index = SendMessageW(list_, CB_GETCURSEL, 0, 0);
         if (index != CB_ERR) {
+          listChoice_ = static_cast<int>(index);
           const LRESULT length = SendMessageW(list_, CB_GETLBTEXTLEN, index, 0);
           std::wstring text(length > 0 ? static_cast<size_t>(length) : 0, L'\0');
           SendMessageW(list_, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(text.data()));
@@ -704,30 +720,30 @@ void LauncherView::SetCellHighlight(int c) {
 }
 
 void LauncherView::ClearGroupList() {
+  listEntries_.clear();
+  listChoice_ = -1;
   if (list_) SendMessageW(list_, CB_RESETCONTENT, 0, 0);
 }
 
 void LauncherView::ShowGroupList(bool visible) {
   listVisible_ = visible;
+  if (visible) MakeGroupList();
   if (list_) ShowWindow(list_, visible ? SW_SHOWNA : SW_HIDE);
   Redraw();
 }
 
+// Kept as the list keeps them: in the order added, up to a NUL.
 void LauncherView::AddGroupListEntry(std::string_view name) {
-  if (list_) SendMessageW(list_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Widen(name).c_str()));
+  listEntries_.emplace_back(Widen(name).c_str());
+  if (list_) SendMessageW(list_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(listEntries_.back().c_str()));
 }
 
 bool LauncherView::SelectGroupListEntry(std::string_view name) {
-  if (!list_) return false;
   const std::wstring wide = Widen(name);
-  const LRESULT count = SendMessageW(list_, CB_GETCOUNT, 0, 0);
-  for (LRESULT i = 0; i < count; ++i) {
-    const LRESULT length = SendMessageW(list_, CB_GETLBTEXTLEN, i, 0);
-    if (length < 0) continue;
-    std::wstring text(static_cast<size_t>(length), L'\0');
-    SendMessageW(list_, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text.data()));
-    if (text.c_str() == wide) {
-      SendMessageW(list_, CB_SETCURSEL, i, 0);
+  for (size_t i = 0; i < listEntries_.size(); ++i) {
+    if (listEntries_[i] == wide) {
+      listChoice_ = static_cast<int>(i);
+      if (list_) SendMessageW(list_, CB_SETCURSEL, i, 0);
       return true;
     }
   }

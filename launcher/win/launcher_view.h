@@ -9,6 +9,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "launcher/cell_picture_queue.h"
 #include "launcher/launcher_panel.h"
@@ -119,6 +120,7 @@ class LauncherView final : public launcher::PanelView, public MessageFilter {
   void Layout();
   // Fonts and icons at the panel's DPI.
   void MakeFonts();
+  void MakeGroupList();
   void OnDpiChanged(int dpi);
   void Paint(HDC dc, const RECT& client);
   void PaintCell(HDC dc, int c);
@@ -138,7 +140,9 @@ class LauncherView final : public launcher::PanelView, public MessageFilter {
   void PaintSearchLine(HDC dc, const RECT& client);
 
   HWND panel_ = nullptr;
-  HWND list_ = nullptr;
+  HWND list_ = nullptr;  // made when first shown
+  std::vector<std::wstring> listEntries_;
+  int listChoice_ = -1;
   launcher::LauncherPanel* logic_ = nullptr;
   int dpi_ = 96;
   COLORREF face_ = RGB(236, 235, 230);

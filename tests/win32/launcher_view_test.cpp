@@ -135,6 +135,47 @@ struct ViewRig {
   ViewHost host{view};
 };
 
+// With no more groups than buttons the group list is never shown, so it is
+// not made; the eleventh group brings it, holding every group, the one shown
+// picked, as if it had been there all along.
+TEST(LauncherView, GroupListMadeWhenMoreGroupsThanButtons) {
+  TempFolder folder(L"pelvane-view-list");
+  const std::string ini = Narrow(folder / L"TOLV.INI");
+  std::string text = "[TOLV]\r\nso=0\r\n[统计]\r\nb=10\r\n[组名]\r\n";
+  for (int k = 1; k <= 11; ++k) text += std::to_string(k) + "=组" + std::to_string(k) + "\r\n";
+  WriteBytes(folder / L"TOLV.INI", platform::Utf8ToCp936(text));
+  ViewRig rig(ini);
+  rig.view.Attach(rig.host.Handle(), &rig.logic);
+  HWND hwnd = rig.host.Handle();
+  rig.logic.RefreshGroupButtons();
+  rig.logic.RefillGroupList();
+  EXPECT_EQ(WindowText(hwnd), L"组1");
+  EXPECT_EQ(FindWindowExW(hwnd, nullptr, L"ComboBox", nullptr), nullptr);
+  SendMessageW(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, At(launcher::GroupButtonRect(2)));
+  SendMessageW(hwnd, WM_LBUTTONUP, 0, At(launcher::GroupButtonRect(2)));
+  ASSERT_EQ(WindowText(hwnd), L"组2");
+
+  ASSERT_TRUE(rig.settings.WriteIniValue("统计", "b", "11"));
+  rig.logic.RefillGroupList();
+  HWND list = FindWindowExW(hwnd, nullptr, L"ComboBox", nullptr);
+  ASSERT_NE(list, nullptr);
+  EXPECT_TRUE(GetWindowLongW(list, GWL_STYLE) & WS_VISIBLE);
+  ASSERT_EQ(SendMessageW(list, CB_GETCOUNT, 0, 0), 11);
+  wchar_t last[16] = {};
+  SendMessageW(list, CB_GETLBTEXT, 10, reinterpret_cast<LPARAM>(last));
+  EXPECT_STREQ(last, L"组11");
+  EXPECT_EQ(SendMessageW(list, CB_GETCURSEL, 0, 0), SendMessageW(list, CB_FINDSTRINGEXACT, -1,
+                                                                  reinterpret_cast<LPARAM>(WindowText(hwnd).c_str())));
+  RECT r{};
+  GetWindowRect(list, &r);
+  EXPECT_GT(r.right - r.left, 10);  // laid out, not left at its first size
+
+  ASSERT_TRUE(rig.settings.WriteIniValue("统计", "b", "10"));
+  rig.logic.RefillGroupList();
+  EXPECT_FALSE(GetWindowLongW(list, GWL_STYLE) & WS_VISIBLE);
+  EXPECT_EQ(SendMessageW(list, CB_GETCOUNT, 0, 0), 10);
+}
+
 // The view and the drop target turn the panel's input into the logic's calls.
 TEST(LauncherView, MouseMessagesAndDropsReachTheLogic) {
   TempFolder folder(L"pelvane-view");
@@ -362,10 +403,9 @@ TEST(LauncherView, PicturesFetchedAfterThePaintLandInTheCellsOfTheGroupShown) {
   EXPECT_TRUE(view.PicturesWaiting());
   EXPECT_EQ(view.CellIcon(12), nullptr);
 
-  // Another group picked from the list while the rest is coming in.
-  HWND list = FindWindowExW(hwnd, nullptr, L"ComboBox", nullptr);
-  SendMessageW(list, CB_SETCURSEL, 1, 0);
-  SendMessageW(hwnd, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(list), CBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
+  // Another group picked by its button while the rest is coming in.
+  SendMessageW(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, At(launcher::GroupButtonRect(2)));
+  SendMessageW(hwnd, WM_LBUTTONUP, 0, At(launcher::GroupButtonRect(2)));
   ASSERT_EQ(WindowText(hwnd), L"乙");
   for (int pumped = 0; view.PicturesWaiting() && pumped < 1000; ++pumped) {
     if (PeekMessageW(&msg, hwnd, 0, 0, PM_REMOVE)) {
@@ -389,8 +429,9 @@ TEST(LauncherView, PicturesFetchedAfterThePaintLandInTheCellsOfTheGroupShown) {
 
   // Back to the first group: a cell asked about before its picture came
   // fetches it then.
-  SendMessageW(list, CB_SETCURSEL, 0, 0);
-  SendMessageW(hwnd, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(list), CBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
+  SendMessageW(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, At(launcher::GroupButtonRect(1)));
+  SendMessageW(hwnd, WM_LBUTTONUP, 0, At(launcher::GroupButtonRect(1)));
+  ASSERT_EQ(WindowText(hwnd), L"甲");
   EXPECT_TRUE(view.CellShowsPicture(12));
   EXPECT_EQ(IconBits(view.CellIcon(12)), programBits);
 }

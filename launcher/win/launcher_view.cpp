@@ -76,9 +76,11 @@ void LauncherView::Attach(HWND panel, launcher::LauncherPanel* logic) {
 // 1.5 MB. Until then its entries and choice are kept here.
 void LauncherView::MakeGroupList() {
   if (list_ || !panel_) return;
+  trace::Mark("making the group list");
   list_ =
       CreateWindowExW(0, L"COMBOBOX", L"", WS_CHILD | WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWNLIST, 0, 0, 10, 10, panel_,
                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(kGroupListId)), GetModuleHandleW(nullptr), nullptr);
+  trace::Mark("group list made");
   if (!list_) return;
   SendMessageW(list_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
   for (const std::wstring& entry : listEntries_) {

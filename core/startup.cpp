@@ -94,9 +94,7 @@ Startup::~Startup() {
 
 void Startup::RunAfterFirstPaint() {
   const StartupParts& p = *p_;
-  // The other hidden windows are made when first used; the editor's loading runs.
-  trace::Mark("task windows");
-  p.taskWindows.CreateWindows();
+  // The hidden windows are made when first used; the editor's loading runs.
   trace::Mark("task editor");
   p.taskEditor.Load();
   trace::Mark("drop receiver");

@@ -54,13 +54,6 @@ class HotkeyStartup {
   virtual void SetPointerMoveStep(int pixels) = 0;
 };
 
-// The process picker is made hidden once the panel has been painted.
-class TaskWindowsStartup {
- public:
-  virtual ~TaskWindowsStartup() = default;
-  virtual void CreateWindows() = 0;
-};
-
 class SchedulerStartup {
  public:
   virtual ~SchedulerStartup() = default;
@@ -104,7 +97,6 @@ struct StartupParts {
   LauncherStartup& launcher;
   HotkeyStartup& hotkeys;
   SchedulerStartup& scheduler;
-  TaskWindowsStartup& taskWindows;
   BackupsStartup& backups;
 };
 

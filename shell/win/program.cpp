@@ -69,6 +69,9 @@ bool Program::Start() {
   // The editor is modal over the panel, made when it first shows.
   taskEditorWindow_.SetOwner(panel_.Handle());
   taskEditorWindow_.Attach(&taskEditor_);
+  // The process picker opens over the task editor and the settings dialog.
+  taskEditorWindow_.BeforeMade([this] { taskWindows_.MakePicker(); });
+  settingsWindow_.BeforeMade([this] { taskWindows_.MakePicker(); });
   taskActions_.SetPanel(panelId);
   missedWindow_.SetOwner(panel_.Handle());
   missedWindow_.Attach(&missedTasks_);
@@ -100,7 +103,7 @@ bool Program::Start() {
   settingsWindow_.AttachFrame(SettingsFrame::Backups, backupsView_);
   settingsWindow_.SetOwner(panel_.Handle(), settingsDialog_);
   const StartupParts parts{panel_,    taskEditor_, appearance_, placement_,   tray_,
-                           launcher_, hotkeys_,    scheduler_,  taskWindows_, backups_};
+                           launcher_, hotkeys_,    scheduler_,  backups_};
   if (!startup_.Run(panelId, parts)) return false;
   panel_.OnResize([this](bool minimized) { resize_.OnResize(minimized); });
   panel_.OnDisplayChange([this] { placement_.KeepOnScreen(); });

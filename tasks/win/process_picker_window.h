@@ -14,6 +14,7 @@ class ProcessPickerWindow final : public DialogWindow, public ProcessPickerView 
  public:
   bool Create(HWND owner);
   void Attach(ProcessPicker* picker) { picker_ = picker; }
+  bool Created() const { return hwnd_ != nullptr; }
 
   void RunModal(const std::vector<std::string>& names) override;
   void Close() override { DialogWindow::Close(); }

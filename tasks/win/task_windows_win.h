@@ -13,7 +13,7 @@
 
 namespace pelvane::win32 {
 
-class TaskWindowsWin final : public TaskWindows, public TaskWindowsStartup {
+class TaskWindowsWin final : public TaskWindows {
  public:
   TaskWindowsWin(platform::Process& process, platform::Power& power, platform::Timers& timers)
       : reminder_(process, timers, reminderWindow_), countdown_(power, timers, countdownWindow_) {
@@ -21,9 +21,13 @@ class TaskWindowsWin final : public TaskWindows, public TaskWindowsStartup {
     countdownWindow_.Attach(&countdown_);
   }
   // The windows are owned by `owner`. The reminder and the countdown are
-  // made the first time they show; the picker once the panel was painted.
+  // made the first time they show; the picker just before the first window
+  // it opens over is made (the task editor or the settings dialog): made
+  // later, over the open editor, it did not take the input under Wine.
   void SetOwner(HWND owner) { owner_ = owner; }
-  void CreateWindows() override { picker_.Create(owner_); }
+  void MakePicker() {
+    if (!picker_.Created()) picker_.Create(owner_);
+  }
   // Makes all three at once.
   bool Create(HWND owner) {
     return reminderWindow_.Create(owner) && countdownWindow_.Create(owner) && picker_.Create(owner);

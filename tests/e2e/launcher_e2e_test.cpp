@@ -120,6 +120,10 @@ TEST_F(Launcher, GroupsPagesAndLaunchingWithTheMouse) {
   SendMessageW(panel, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(list), CBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
   EXPECT_TRUE(CaptionBecomes(panel, kGroups[11]));
 
+  // Long after start-up, the process picker's window is not made: it is
+  // made with the first window it opens over.
+  EXPECT_TRUE(WindowsOf(pelvane.Pid(), L"PelvanePicker", false).empty());
+
   ClickClose(panel);
   EXPECT_TRUE(pelvane.WaitExit(10000));
 }

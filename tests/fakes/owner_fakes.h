@@ -143,12 +143,6 @@ class FakeSchedulerStartup : public pelvane::SchedulerStartup, private LogWriter
   void StartMinuteClock() override { Log("minute clock"); }
 };
 
-class FakeTaskWindowsStartup : public pelvane::TaskWindowsStartup, private LogWriter {
- public:
-  explicit FakeTaskWindowsStartup(EventLog* log = nullptr) : LogWriter(log) {}
-  void CreateWindows() override { Log("create task windows"); }
-};
-
 class FakeTaskWindows : public pelvane::TaskWindows, private LogWriter {
  public:
   explicit FakeTaskWindows(EventLog* log = nullptr) : LogWriter(log) {}

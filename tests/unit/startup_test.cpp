@@ -68,9 +68,8 @@ class StartupTest : public testing::Test {
   FakeLauncherStartup launcher{&log};
   FakeHotkeyStartup hotkeys{&log};
   FakeSchedulerStartup scheduler{&log};
-  FakeTaskWindowsStartup taskWindows{&log};
   FakeBackups backups{&log};
-  StartupParts parts{panel, editor, appearance, placement, tray, launcher, hotkeys, scheduler, taskWindows, backups};
+  StartupParts parts{panel, editor, appearance, placement, tray, launcher, hotkeys, scheduler, backups};
   FakeTimers timers;
   SettingsWatcher watcher{store, fs, timers, kIni};
   Startup NewStartup() {
@@ -105,7 +104,7 @@ TEST_F(StartupTest, RunsWhatShowsBeforeTheFirstPaintAndTheRestAfterInOrder) {
   timers.Advance(1);  // the panel has been shown and painted; the loop runs
   EXPECT_TRUE(log.empty());  // the first page found whole once: one look more
   timers.Advance(kFirstPageLookMs);
-  EXPECT_EQ(log, (EventLog{"create task windows", "load editor", "drop receiver", "hotkey registration",
+  EXPECT_EQ(log, (EventLog{"load editor", "drop receiver", "hotkey registration",
                            "start-delay counter", "task table", "maximizer at start-up", "pointer step 10",
                            "automatic backups"}));
   EXPECT_EQ(BrowserVisits().size(), 1u);
@@ -185,7 +184,6 @@ TEST(StartupTimes, StepsAfterTheFirstPaintComeInTime) {
   FakePlacement placement{&log};
   FakeTray tray{&log};
   FakeLauncherStartup launcher{&log};
-  FakeTaskWindowsStartup taskWindows{&log};
   FakeBackups backups{&log};
   HotkeyDispatcher hotkeys(
       HotkeyServices{w.settings, w.timers, globalHotkeys, input, desktop, windows, w.shell, w.fs, processes, flags},
@@ -194,7 +192,7 @@ TEST(StartupTimes, StepsAfterTheFirstPaintComeInTime) {
   SettingsWatcher watcher{w.store, w.fs, w.timers, w.settings.SettingsPath()};
   Startup startup{StartupServices{w.settings, w.fs, w.env, windows, process, home, flags, w.timers, watcher, w.clock}};
   const StartupParts parts{panel,    editor,  appearance,  placement,   tray,
-                           launcher, hotkeys, w.scheduler, taskWindows, backups};
+                           launcher, hotkeys, w.scheduler, backups};
 
   ASSERT_TRUE(startup.Run(kPanel, parts));  // then the panel is shown and painted
   const long long painted = w.timers.now;

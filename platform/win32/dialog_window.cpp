@@ -6,6 +6,7 @@ namespace pelvane::win32 {
 
 bool DialogWindow::Create(const wchar_t* className, std::string_view caption, DWORD style, int width, int height,
                           COLORREF background, HWND owner) {
+  if (!hwnd_ && beforeMade_) std::exchange(beforeMade_, nullptr)();
   owner_ = owner;
   colour_ = background;
   background_.reset(CreateSolidBrush(background));

@@ -6,7 +6,9 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string_view>
+#include <utility>
 
 #include "platform/win32/handle.h"
 #include "platform/win32/window.h"
@@ -16,6 +18,9 @@ namespace pelvane::win32 {
 class DialogWindow : public Window {
  public:
   bool IsOpen() const { return hwnd_ && IsWindowVisible(hwnd_); }
+  // Runs once, just before the window is made: the windows opened over it
+  // are made first.
+  void BeforeMade(std::function<void()> step) { beforeMade_ = std::move(step); }
   // Hides the window for next time; a modal run ends with it.
   virtual void Close();
 
@@ -39,6 +44,7 @@ class DialogWindow : public Window {
   UniqueGdi<HBRUSH> background_;
   COLORREF colour_ = 0;
   HWND owner_ = nullptr;
+  std::function<void()> beforeMade_;
 };
 
 }  // namespace pelvane::win32

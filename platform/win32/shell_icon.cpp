@@ -74,8 +74,10 @@ class BlockReader {
   uint64_t blockAt_ = ~uint64_t{0};
 };
 
-// The icon at `index` (as above) at `pixels` square: 1 with it, 0 when the
-// file has none there, -1 when it cannot be read.
+// The icon at `index` of a file (a resource number when negative) at
+// `pixels` square, read from the bytes when ReadIconAt can, by the system
+// otherwise: 1 with it, 0 when the file has none there, -1 when it cannot be
+// read.
 int ExtractAt(const std::wstring& file, int index, int pixels, HICON& icon) {
   if (const std::optional<int> read = ReadIconAt(file, index, pixels, icon)) return *read;
   UINT id = 0;

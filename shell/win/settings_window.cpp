@@ -7,7 +7,6 @@ namespace pelvane::win32 {
 bool SettingsWindow::Create(HWND panel, SettingsDialog& dialog) {
   panel_ = panel;
   dialog_ = &dialog;
-  if (!hwnd_ && beforeMade_) beforeMade_();
   // The size follows the frame shown; an owned popup has no taskbar button.
   if (!DialogWindow::Create(kSettingsClass, "", WS_POPUP | WS_CLIPCHILDREN, 405, 256, kSettingsColour, panel)) {
     return false;

@@ -7,8 +7,6 @@
 #include <windows.h>
 
 #include <array>
-#include <functional>
-#include <utility>
 
 #include "platform/win32/dialog_frame.h"
 #include "platform/win32/dialog_window.h"
@@ -36,9 +34,6 @@ class SettingsWindow final : public DialogWindow, public SettingsWindowView {
   void RunModal() override { DialogWindow::RunModal(); }
   void EndModal() override { DialogWindow::Close(); }
   bool IsOpen() const override { return DialogWindow::IsOpen(); }
-  // Runs just before the window is made, once: the windows opened over it
-  // are made first.
-  void BeforeMade(std::function<void()> step) { beforeMade_ = std::move(step); }
   void Prepare() override {
     if (!hwnd_ && dialog_) Create(panel_, *dialog_);
   }
@@ -54,7 +49,6 @@ class SettingsWindow final : public DialogWindow, public SettingsWindowView {
   DialogFrame* shown_ = nullptr;
   SettingsDialog* dialog_ = nullptr;
   HWND panel_ = nullptr;
-  std::function<void()> beforeMade_;
 };
 
 }  // namespace pelvane::win32

@@ -43,7 +43,6 @@ TaskEditorWindow::~TaskEditorWindow() {
 
 bool TaskEditorWindow::Create() {
   if (hwnd_) return true;
-  if (beforeMade_) beforeMade_();
   INITCOMMONCONTROLSEX icc{sizeof icc, ICC_LISTVIEW_CLASSES | ICC_BAR_CLASSES | ICC_TAB_CLASSES};
   InitCommonControlsEx(&icc);
   // The window around the designed inner size.

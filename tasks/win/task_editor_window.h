@@ -8,9 +8,7 @@
 #include <oleidl.h>
 
 #include <array>
-#include <functional>
 #include <map>
-#include <utility>
 
 #include "core/proportional_layout.h"
 #include "platform/win32/dialog_window.h"
@@ -35,9 +33,6 @@ class TaskEditorWindow final : public DialogWindow, public TaskEditorView, publi
   ~TaskEditorWindow() override;
   void SetOwner(HWND owner) { owner_ = owner; }
   void Attach(TaskEditorPresenter* presenter) { presenter_ = presenter; }
-  // Runs just before the window is made, once: the windows opened over it
-  // are made first.
-  void BeforeMade(std::function<void()> step) { beforeMade_ = std::move(step); }
 
   // TaskEditorView.
   bool Create() override;
@@ -92,7 +87,6 @@ class TaskEditorWindow final : public DialogWindow, public TaskEditorView, publi
   // The drop box under a screen point, or None.
   EditorControl DropBoxAt(POINTL pt) const;
 
-  std::function<void()> beforeMade_;
   HWND owner_;
   Dialogs& dialogs_;
   TaskEditorPresenter* presenter_ = nullptr;
